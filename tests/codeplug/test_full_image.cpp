@@ -1,0 +1,73 @@
+// A fully populated codeplug through the whole image and back: every area of the image.
+#include <QtTest>
+
+#include "codeplug/image_codec.h"
+#include "storage/sample_codeplug.h"
+#include "support/channel_compare.h"
+#include "support/recording_reporter.h"
+
+using namespace torvik;
+using test::RecordingReporter;
+
+class FullImageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void imageRecordsImage() {
+        Codeplug original;
+        FillSampleCodeplug(original);
+        RecordingReporter reporter;
+        const auto first = EncodeImage(original, reporter);
+        QVERIFY(first.has_value());
+        QVERIFY(reporter.shown.empty());
+
+        // What a read of that radio gives, written back again.
+        Codeplug read;
+        read.image = first->image();
+        DecodeImage(read);
+        QCOMPARE(test::TableDifference(read.channels, original.channels), QString());
+        const auto second = EncodeImage(read, reporter);
+        QVERIFY(second.has_value());
+        for (std::size_t a = RadioImage::kTestDataEnd; a < RadioImage::kSize; ++a) {
+            if (first->image().at(a) != second->image().at(a)) {
+                QFAIL(qPrintable(QString("image byte %1 differs after a round trip").arg(a)));
+            }
+        }
+        // And the records a read gives are stable through another write and read.
+        Codeplug again;
+        again.image = second->image();
+        DecodeImage(again);
+        QCOMPARE(ChangedFields(kCodeplugRecordFields, again.record, read.record),
+                 std::vector<std::string_view>{});
+        QCOMPARE(test::TableDifference(again.channels, read.channels), QString());
+    }
+
+    // The first failing area stops the run: later areas are not encoded and only its own
+    // message is shown. (2-Tone and book fields cannot fail: they are bytes by construction.)
+    void stopRule_data() {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("channels") << 0 << "SetCommDataByFrequencyError";
+        QTest::newRow("options") << 1 << "SetCommDataByOptionError";
+        QTest::newRow("5-Tone") << 2 << "SetCommDataBy5ToneError";
+        QTest::newRow("DTMF") << 3 << "SetCommDataByDTMFError";
+    }
+    void stopRule() {
+        QFETCH(int, area);
+        QFETCH(QString, message);
+        Codeplug codeplug;
+        FillSampleCodeplug(codeplug);
+        switch (area) {
+            case 0: codeplug.channels.records[0].Step = 999; break;
+            case 1: codeplug.record.dtmf.digitDuration = 999; break;  // kept in the option area
+            case 2: codeplug.record.fiveTone.codeTable[3].code = FixedText<40>::Value("12G45"); break;
+            case 3: codeplug.record.dtmf.preSendDelay = 300; break;
+        }
+        RecordingReporter reporter;
+        QVERIFY(!EncodeImage(codeplug, reporter).has_value());
+        QCOMPARE(reporter.shownTexts(), std::vector<std::string>{message.toStdString()});
+    }
+};
+
+QTEST_APPLESS_MAIN(FullImageTest)
+#include "test_full_image.moc"
