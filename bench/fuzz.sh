@@ -32,7 +32,7 @@ declare -A parser_files=(
     [test_data]="src/factory/test_data.cpp"
     [book]="src/storage/book_file.cpp src/calling/commbook/comm_book.cpp"
     [profile]="src/platform/profile_file.cpp src/app/settings.cpp"
-    [language]="src/app/language_texts.cpp src/platform/gbk.cpp"
+    [language]="src/app/language_texts.cpp src/platform/gbk.cpp src/platform/profile_file.cpp"
     [link]="src/link/link_receive.cpp src/link/frames.cpp"
     [channel_csv]="src/interchange/channel_csv_import.cpp src/interchange/channel_csv_values.cpp
                    src/interchange/csv_text.cpp"
@@ -42,8 +42,8 @@ declare -A parser_functions=(
     [file_pair]="ParseFilePair"
     [test_data]="ParseTestDataBytes"
     [book]="ParseBookBytes|IsPlausibleBookEntry|PaddedText"
-    [profile]="Trim|SectionName|SplitKeyValue|Unquote|EqualsIgnoringCase|ProfileFile5Parse|ProfileFile6locate|ProfileFile3get|ProfileFile3set|ProfileFile4text|ReadInt16|ReadSetupSettings|WriteStartupValues"
-    [language]="LanguageTexts5Parse|13LanguageTexts8langText|13LanguageTexts15readMessageText|CutGbk|GbkToUtf8Lossy|7Convert|ConverterFor|IsAscii"
+    [profile]="Trim|SectionName|SplitKeyValue|Unquote|EqualsIgnoringCase|ForEachLine|ProfileFile5Parse|ProfileFile6locate|ProfileFile3get|ProfileFile3set|ProfileFile4text|ReadInt16|ReadSetupSettings|WriteStartupValues"
+    [language]="LanguageTexts5Parse|13LanguageTexts8langText|13LanguageTexts15readMessageText|LookupKey|CutGbk|GbkToUtf8Lossy|7Convert|ConverterFor|IsAscii|ProfileFile12ForEachValue|ForEachLine|Trim|SectionName|SplitKeyValue|Unquote|LowerAscii"
 )
 
 coverage() {

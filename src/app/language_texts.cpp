@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/file_io.h"
 #include "platform/gbk.h"
+#include "platform/profile_file.h"
 
 namespace torvik {
 namespace {
@@ -20,18 +22,24 @@ std::string_view CutGbk(std::string_view bytes, std::size_t limit) {
     return bytes.substr(0, i);
 }
 
+// Sections and keys match without regard to ASCII case; neither holds a line break.
+std::string LookupKey(std::string_view section, std::string_view key) {
+    return LowerAscii(section) + '\n' + LowerAscii(key);
+}
+
 }  // namespace
 
 LanguageTexts LanguageTexts::Load(const std::filesystem::path& languageFile, Language language) {
-    LanguageTexts texts;
-    texts.file_ = ProfileFile::Load(languageFile);
-    texts.language_ = language;
-    return texts;
+    return Parse(ReadWholeFile(languageFile).value_or(std::string()), language);
 }
 
 LanguageTexts LanguageTexts::Parse(std::string_view text, Language language) {
     LanguageTexts texts;
-    texts.file_ = ProfileFile::Parse(text);
+    ProfileFile::ForEachValue(
+        text, [&](std::string_view section, std::string_view key, std::string value) {
+            // The first value of a key is the one it has.
+            texts.values_.try_emplace(LookupKey(section, key), std::move(value));
+        });
     texts.language_ = language;
     return texts;
 }
@@ -41,8 +49,9 @@ std::string LanguageTexts::langText(int key) const {
 }
 
 std::string LanguageTexts::readMessageText(std::string_view section, std::string_view key) const {
-    const std::string value = file_.get(section, key).value_or(std::string());
-    return GbkToUtf8Lossy(CutGbk(value, kMaxLangTextBytes));
+    const auto found = values_.find(LookupKey(section, key));
+    if (found == values_.end()) return {};
+    return GbkToUtf8Lossy(CutGbk(found->second, kMaxLangTextBytes));
 }
 
 Language LanguageForLocale(std::string_view localeName) {

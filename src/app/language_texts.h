@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/language.h"
-#include "platform/profile_file.h"
 
 namespace torvik {
 
@@ -39,7 +39,9 @@ class LanguageTexts {
     std::string readMessageText(std::string_view section, std::string_view key) const;
 
   private:
-    ProfileFile file_;
+    // Every value the file gives, by LookupKey(section, key); still in the file's encoding.
+    // Built once, so a look-up does not read the file's lines again.
+    std::unordered_map<std::string, std::string> values_;
     Language language_ = Language::English;
 };
 

@@ -16,8 +16,7 @@ std::string CutAtNul(std::string_view text);
 // The same text, as a view into `text`: for the codecs, which read every field of every
 // record and need no copy.
 inline std::string_view CutAtNulView(std::string_view text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    text = last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text.substr(0, text.find('\0'));
 }
 

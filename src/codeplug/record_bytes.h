@@ -8,6 +8,7 @@
 // WriteValue / ReadValue / SerializedSizeOf for that type in namespace torvik.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,9 +43,13 @@ class ByteWriter {
 class ByteReader {
   public:
     explicit ByteReader(std::span<const std::uint8_t> in) : in_(in) {}
-    std::uint8_t byte() {
-        if (pos_ >= in_.size()) throw ShortInputError("record data ends early");
-        return in_[pos_++];
+    std::uint8_t byte() { return take(1)[0]; }
+    // The next `count` bytes, checked once: records read text fields and numbers this way.
+    std::span<const std::uint8_t> take(std::size_t count) {
+        if (count > in_.size() - pos_) throw ShortInputError("record data ends early");
+        const std::span<const std::uint8_t> run = in_.subspan(pos_, count);
+        pos_ += count;
+        return run;
     }
     std::size_t position() const { return pos_; }
 
@@ -117,15 +122,16 @@ void WriteValue(ByteWriter& w, const R& r) {
 // --- reading -------------------------------------------------------------------------------
 
 inline void ReadValue(ByteReader& r, std::int16_t& v) {
-    const std::uint8_t low = r.byte();
-    v = static_cast<std::int16_t>(low | (r.byte() << 8));
+    const std::span<const std::uint8_t> b = r.take(2);
+    v = static_cast<std::int16_t>(b[0] | (b[1] << 8));
 }
 inline void ReadValue(ByteReader& r, std::uint8_t& v) {
     v = r.byte();
 }
 template <std::size_t N>
 void ReadValue(ByteReader& r, FixedText<N>& t) {
-    for (char& c : t.bytes) c = static_cast<char>(r.byte());
+    const std::span<const std::uint8_t> b = r.take(N);
+    std::copy(b.begin(), b.end(), t.bytes.begin());
 }
 template <class T, std::size_t N>
 void ReadValue(ByteReader& r, std::array<T, N>& a) {

@@ -1,6 +1,7 @@
 #include "platform/profile_file.h"
 
 #include <system_error>
+#include <unordered_set>
 
 namespace torvik {
 namespace {
@@ -40,6 +41,20 @@ std::string Unquote(std::string_view value) {
     return std::string(value);
 }
 
+// Calls `visit` with each line of `text` as Parse splits it: at LF, one CR before it dropped.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        visit(line);
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -49,6 +64,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
         if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;
+}
+
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    return lower;
 }
 
 ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
@@ -61,16 +84,24 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
         text.find('\n') != std::string_view::npos) {
         file.eol_ = "\n";
     }
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        file.lines_.emplace_back(line);
-        start = end + 1;
-    }
+    ForEachLine(text, [&](std::string_view line) { file.lines_.emplace_back(line); });
     return file;
+}
+
+void ProfileFile::ForEachValue(
+    std::string_view text,
+    const std::function<void(std::string_view, std::string_view, std::string)>& visit) {
+    std::unordered_set<std::string> sectionsSeen;
+    std::optional<std::string_view> section;  // the section being read, if it is a first one
+    ForEachLine(text, [&](std::string_view line) {
+        if (const auto name = SectionName(line)) {
+            section.reset();
+            if (sectionsSeen.insert(LowerAscii(*name)).second) section = name;
+            return;
+        }
+        if (!section) return;
+        if (const auto kv = SplitKeyValue(line)) visit(*section, kv->key, Unquote(kv->value));
+    });
 }
 
 ProfileFile::Located ProfileFile::locate(std::string_view section, std::string_view key) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,15 @@ class ProfileFile {
 
     std::string text() const;
 
+    // Calls `visit` for every key line that get() can reach, in file order: the lines of the
+    // first section of each name (a later section of the same name is never read), with the
+    // value as get() gives it. A key may come more than once; get() gives its first value.
+    // For look-up tables built once from a file that is only read.
+    static void ForEachValue(
+        std::string_view text,
+        const std::function<void(std::string_view section, std::string_view key,
+                                 std::string value)>& visit);
+
     // Writes the whole file through a temporary file in the same folder, so an interrupted
     // write never leaves a half file behind. Creates the folder when missing.
     bool save(const std::filesystem::path& path) const;
@@ -47,5 +57,7 @@ class ProfileFile {
 
 // Case-insensitive ASCII comparison, as profile section and key names are matched.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// ASCII letters in lower case, other bytes as they are: names that match that way are equal.
+std::string LowerAscii(std::string_view text);
 
 }  // namespace torvik

@@ -57,16 +57,30 @@ class ProfileSettingsTest : public QObject {
         QTest::newRow("blank value") << "OTHER"
                                      << "3"
                                      << "";
+        QTest::newRow("a repeated key keeps its first value") << "OTHER"
+                                                              << "4"
+                                                              << "first";
+        QTest::newRow("a repeated section is not read") << "OPTION"
+                                                        << "60025"
+                                                        << "<none>";
+        QTest::newRow("key before any section") << ""
+                                                << "top"
+                                                << "<none>";
     }
     void profileLookup() {
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        const ProfileFile file = ProfileFile::Parse(
-            "[OTHER]\r\n1101 = File \r\nabc=x\r\n2=\"  spaced  \"\r\n01102=zero\r\n3=   \r\n"
-            "[Option]\r\n60024=Opt\r\n");
-        const auto got = file.get(section.toStdString(), key.toStdString());
+        const std::string text =
+            "top=1\r\n[OTHER]\r\n1101 = File \r\nabc=x\r\n2=\"  spaced  \"\r\n01102=zero\r\n"
+            "3=   \r\n4=first\r\n4=second\r\n[Option]\r\n60024=Opt\r\n[OPTION]\r\n60025=Late\r\n";
+        const auto got = ProfileFile::Parse(text).get(section.toStdString(), key.toStdString());
         QCOMPARE(got ? QString::fromStdString(*got) : QString("<none>"), value);
+        // The language texts index the same file and give the same values (empty if none).
+        const LanguageTexts texts = LanguageTexts::Parse(text, Language::English);
+        QCOMPARE(
+            QString::fromStdString(texts.readMessageText(section.toStdString(), key.toStdString())),
+            value == "<none>" ? QString() : value);
     }
 
     void profileWriteKeepsOtherLines() {

@@ -1,6 +1,7 @@
 #include "calling/commbook/comm_book_codec.h"
 
-#include <string>
+#include <algorithm>
+#include <string_view>
 
 #include "codeplug/byte_fields.h"
 
@@ -12,7 +13,7 @@ using L = CommBookLayout;
 // A name is read over its whole slot, the unwritten eighth byte included; the field keeps
 // seven characters of it.
 constexpr std::size_t kNameReadBytes = L::kNameStride;
-constexpr std::uint8_t kErased = 0xFF;
+constexpr char kErased = static_cast<char>(0xFF);
 
 // `text` into `out`, then zeros to its end.
 void PutZeroFilled(std::string_view text, std::span<std::uint8_t> out) {
@@ -21,8 +22,12 @@ void PutZeroFilled(std::string_view text, std::span<std::uint8_t> out) {
     }
 }
 
-bool IsDigitByte(std::uint8_t byte) {
-    return byte >= '0' && byte <= '9';
+bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view AsChars(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -31,10 +36,10 @@ void PackCommBook(CommBook& book, RadioImage& image) {
     SortCommBook(book);
     for (int i = 0; i < kCommBookEntries; ++i) {
         const CommBookEntry& entry = book[static_cast<std::size_t>(i)];
-        std::string id = entry.callId.text();
-        if (!IsDecimalDigits(id)) id.clear();
+        std::string_view id = entry.callId.view();
+        if (!IsDecimalDigits(id)) id = {};
         PutZeroFilled(id, image.block(L::CallIdBase(i), L::kCallIdBytes));
-        PutZeroFilled(entry.name.text(), image.block(L::NameBase(i), L::kNameBytes));
+        PutZeroFilled(entry.name.view(), image.block(L::NameBase(i), L::kNameBytes));
     }
 }
 
@@ -43,19 +48,13 @@ void UnpackCommBook(const RadioImage& image, CommBook& book) {
         CommBookEntry& entry = book[static_cast<std::size_t>(i)];
         entry.number = static_cast<std::int16_t>(i);
 
-        std::string id;
-        for (std::uint8_t byte : image.block(L::CallIdBase(i), L::kCallIdBytes)) {
-            if (!IsDigitByte(byte)) break;
-            id += static_cast<char>(byte);
-        }
-        entry.callId = FixedText<5>::Value(id);
+        const std::string_view idBytes = AsChars(image.block(L::CallIdBase(i), L::kCallIdBytes));
+        const auto idEnd = std::find_if_not(idBytes.begin(), idBytes.end(), IsDigitChar);
+        entry.callId = FixedText<5>::Value(idBytes.substr(0, idEnd - idBytes.begin()));
 
-        std::string name;
-        for (std::uint8_t byte : image.block(L::NameBase(i), kNameReadBytes)) {
-            if (byte == kErased) break;
-            name += static_cast<char>(byte);
-        }
-        entry.name = FixedText<7>::Value(CutAtNul(name));
+        const std::string_view nameBytes = AsChars(image.block(L::NameBase(i), kNameReadBytes));
+        entry.name =
+            FixedText<7>::Value(CutAtNulView(nameBytes.substr(0, nameBytes.find(kErased))));
     }
 }
 

@@ -47,17 +47,7 @@ class ScriptedRadio {
     std::vector<Bytes> heard;           // every frame that reached the radio
     std::vector<int> writtenAddresses;  // addresses of the data frames it stored
 
-    explicit ScriptedRadio(FakeSerialPort& port) : port_(port) {
-        // Every byte different from its neighbours, so a missing or shifted block shows.
-        for (std::size_t i = 0; i < memory.size(); ++i) {
-            memory[i] = static_cast<std::uint8_t>((i * 7 + i / 256) & 0xFF);
-        }
-        // A real radio holds one hex digit per byte in its PTT-ID code area (1536, 5 bytes
-        // for each of 200 channels); the decoder would repair anything else in the image.
-        for (std::size_t i = 1536; i < 1536 + 1000; ++i) memory[i] &= 0x0F;
-        // Likewise the DTMF decode response (738, 0..2) and first-digit delay (740, 0..250).
-        memory[738] = 1;
-        memory[740] = 100;
+    explicit ScriptedRadio(FakeSerialPort& port) : memory(InitialMemory()), port_(port) {
         setPassword("");
         port_.onWrite = [this](const Bytes& frame) { hear(frame); };
     }
@@ -111,6 +101,25 @@ class ScriptedRadio {
     }
 
   private:
+    // The memory every radio starts with, made once: the fuzz target makes a radio per input.
+    static const std::array<std::uint8_t, 16384>& InitialMemory() {
+        static const std::array<std::uint8_t, 16384> initial = [] {
+            std::array<std::uint8_t, 16384> m{};
+            // Every byte different from its neighbours, so a missing or shifted block shows.
+            for (std::size_t i = 0; i < m.size(); ++i) {
+                m[i] = static_cast<std::uint8_t>((i * 7 + i / 256) & 0xFF);
+            }
+            // A real radio holds one hex digit per byte in its PTT-ID code area (1536, 5
+            // bytes for each of 200 channels); the decoder would repair anything else.
+            for (std::size_t i = 1536; i < 1536 + 1000; ++i) m[i] &= 0x0F;
+            // Likewise the DTMF decode response (738, 0..2) and first-digit delay (740).
+            m[738] = 1;
+            m[740] = 100;
+            return m;
+        }();
+        return initial;
+    }
+
     Bytes answer(const Bytes& frame, bool repeat) {
         if (FrameIs(frame, "PROGRAM") || FrameIs(frame, "FALTORY")) {
             return {static_cast<std::uint8_t>(model[0]), static_cast<std::uint8_t>(model[1]), kAck};
