@@ -75,8 +75,9 @@ std::optional<int> EntryPosition(const std::vector<std::string>& entries, std::s
 
 class Paster {
   public:
-    Paster(Codeplug codeplug, const FeatureFlags& features, const Reporter& texts)
-        : features_(features), texts_(texts) {
+    Paster(Codeplug codeplug, const FeatureFlags& features, const Reporter& texts,
+           const std::vector<const Reporter*>& otherWords)
+        : features_(features), texts_(texts), otherWords_(otherWords) {
         paste_.result = std::move(codeplug);
     }
 
@@ -97,7 +98,7 @@ class Paster {
                 edit = value;
                 break;
             case CellEditor::List: {
-                const std::optional<int> position = EntryPosition(start.choices.entries, value);
+                const std::optional<int> position = listEntry(row, column, start, value);
                 if (!position) {
                     refuse(row, column, value, Text(TextId::SheetNotAnEntry, texts_));
                     return;
@@ -145,6 +146,22 @@ class Paster {
         }
     }
 
+    // The entry a list cell's value names, in the paste's words or else in another
+    // language's: the entries stand in the same order in every language.
+    std::optional<int> listEntry(int row, int column, const ChannelCellStart& start,
+                                 std::string_view value) const {
+        if (const auto position = EntryPosition(start.choices.entries, value)) return position;
+        for (const Reporter* words : otherWords_) {
+            const ChannelCellStart other =
+                StartChannelCell(paste_.result, features_, row, column, *words);
+            if (other.choices.entries.size() != start.choices.entries.size()) continue;
+            if (const auto position = EntryPosition(other.choices.entries, value)) {
+                return position;
+            }
+        }
+        return std::nullopt;
+    }
+
     void refuse(int row, int column, std::string value, std::string reason) {
         paste_.refused.push_back({row, column, std::move(value), std::move(reason)});
     }
@@ -159,6 +176,7 @@ class Paster {
   private:
     const FeatureFlags& features_;
     const Reporter& texts_;
+    const std::vector<const Reporter*>& otherWords_;
     SheetPaste paste_;
     std::set<int> changed_;
 };
@@ -273,7 +291,7 @@ std::string ChannelRowsAsSheet(const Codeplug& codeplug, const std::vector<int>&
 
 SheetPaste PasteSheet(Codeplug codeplug, const FeatureFlags& features, std::string_view text,
                       const SheetTarget& target, const Reporter& texts) {
-    Paster paster(std::move(codeplug), features, texts);
+    Paster paster(std::move(codeplug), features, texts, target.otherWords);
     const std::vector<CsvLine> lines = ParseSeparated(text, kTab);
     if (lines.empty()) return paster.finish();
 

@@ -41,6 +41,9 @@ struct SheetTarget {
     int column = 1;  // the list's column of the first field of a text without header
     // The list's column titles in each language the header row may use.
     std::vector<ChannelCells> titleSets;
+    // The words of the program's other languages: a list cell in one of them (tone "无",
+    // copied from a window in that language) names the same entry as in the paste's words.
+    std::vector<const Reporter*> otherWords{};
 };
 
 // Pastes `text` into a copy of `codeplug`. A first line whose every field names a column

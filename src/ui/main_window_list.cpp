@@ -122,13 +122,15 @@ void MainWindow::pasteChannels(const QMimeData& data, int row) {
 
 void MainWindow::pasteSheet(const std::string& text, int row, int column) {
     SheetTarget target{row, column, {}};
-    for (const Language language : {Language::English, Language::Chinese}) {
-        const LanguageTexts texts =
-            language == session_.language
-                ? session_.texts
-                : LanguageTexts::Load(session_.home.languageFile(language), language);
-        target.titleSets.push_back(ChannelListHeaders(GuiReporter(texts)));
-    }
+    // The other language's words, so a sheet copied from a window in that language reads
+    // whole: its titles and the words of its list cells.
+    const Language other =
+        session_.language == Language::English ? Language::Chinese : Language::English;
+    const LanguageTexts otherTexts = LanguageTexts::Load(session_.home.languageFile(other), other);
+    const GuiReporter otherWords(otherTexts);
+    target.titleSets = {ChannelListHeaders(GuiReporter(session_.texts)),
+                        ChannelListHeaders(otherWords)};
+    target.otherWords = {&otherWords};
     const SheetPaste paste = PasteSheet(codeplug(), session_.features, text, target, reporter_);
     if (!paste.refused.empty() &&
         !ApplyRestOfPaste(paste.refused, *model_, session_.language, this)) {

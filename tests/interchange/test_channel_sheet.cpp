@@ -74,17 +74,31 @@ class TestChannelSheet : public QObject {
     Q_OBJECT
 
   private slots:
-    // Copy, then paste the text at other rows: the same channels, in either language's titles.
-    void copiedRowsPasteBackWhole_data() { test::LanguageRows(); }
+    // Copy, then paste the text at other rows: the same channels, whichever language the
+    // copying window and the pasting window show (list words such as power "High" included).
+    void copiedRowsPasteBackWhole_data() {
+        QTest::addColumn<int>("copied");
+        QTest::addColumn<int>("pasted");
+        QTest::newRow("English") << int(Language::English) << int(Language::English);
+        QTest::newRow("Chinese") << int(Language::Chinese) << int(Language::Chinese);
+        QTest::newRow("Chinese into English") << int(Language::Chinese) << int(Language::English);
+        QTest::newRow("English into Chinese") << int(Language::English) << int(Language::Chinese);
+    }
     void copiedRowsPasteBackWhole() {
-        QFETCH(int, language);
-        Words words(static_cast<Language>(language));
+        QFETCH(int, copied);
+        QFETCH(int, pasted);
+        Words words(static_cast<Language>(copied));
+        Words pasteWords(static_cast<Language>(pasted));
+        Words otherWords(static_cast<Language>(pasted) == Language::English ? Language::Chinese
+                                                                            : Language::English);
         const Codeplug c = Sample(words);
         const std::string sheet = ChannelRowsAsSheet(c, {1, 2, 3, 4}, words);
         QCOMPARE(std::count(sheet.begin(), sheet.end(), '\n'), 5);
         QVERIFY(sheet.find("ALPHA") != std::string::npos);
 
-        const SheetPaste paste = PasteSheet(c, kFeatures, sheet, {10, 1, BothTitleSets()}, words);
+        SheetTarget target{10, 1, BothTitleSets()};
+        target.otherWords = {&otherWords};
+        const SheetPaste paste = PasteSheet(c, kFeatures, sheet, target, pasteWords);
         QVERIFY2(paste.refused.empty(), Reasons(paste).c_str());
         QCOMPARE(paste.changedRows, (std::vector<int>{10, 11, 12}));
         for (int row = 1; row <= 3; ++row) {

@@ -175,6 +175,21 @@ class ListEditingTest : public QObject {
         checkOneUndoStep(before);
     }
 
+    // A sheet copied from a window in Chinese pastes whole into this English one: its titles
+    // and its list words (power "低", "高") are read in the language they are written in.
+    void sheetInTheOtherLanguagePastesWhole() {
+        const QByteArray before = bytes();
+        list()->setCurrentIndex(model()->index(0, kColumnName));
+        QGuiApplication::clipboard()->setText("信道名称\t发射功率\nUNO\t低\nDUE\t高\n");
+        ModalDriver driver;
+        trigger("MnuCHPaste");
+        QCOMPARE(driver.unexpected, QStringList());
+        QCOMPARE(names(1, 2), (QStringList{"UNO", "DUE"}));
+        QCOMPARE(cell(1, kColumnTxPower), QString("Low"));
+        QCOMPARE(cell(2, kColumnTxPower), QString("High"));
+        checkOneUndoStep(before);
+    }
+
     // A single column fills the current column from the current row down.
     void singleColumnFillsDown() {
         const QByteArray before = bytes();
