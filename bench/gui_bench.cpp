@@ -106,8 +106,10 @@ int main(int argc, char** argv) {
     const double fillMs = timed(
         [&] {
             // A fill computes every row's before and after for its preview, then commits.
-            const torvik::FillRequest request{torvik::kColumnRxFreq, descending ? "146.0" : "145.0",
-                                              "12.5"};
+            torvik::FillRequest request;
+            request.column = torvik::kColumnRxFreq;
+            request.start = descending ? "146.0" : "145.0";
+            request.stepKhz = "12.5";
             descending = !descending;
             const torvik::FillOutcome fill = torvik::FillChannels(
                 window.codeplug(), session->features, memoryRows, request, window.reporter());

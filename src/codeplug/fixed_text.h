@@ -16,8 +16,14 @@ std::string CutAtNul(std::string_view text);
 // The same text, as a view into `text`: for the codecs, which read every field of every
 // record and need no copy.
 inline std::string_view CutAtNulView(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text.substr(0, text.find('\0'));
+    // Plain loops over the bytes: this runs for every text field of every record read or
+    // written, most of them blank.
+    const char* const bytes = text.data();
+    std::size_t end = text.size();
+    while (end > 0 && bytes[end - 1] == ' ') --end;
+    std::size_t length = 0;
+    while (length < end && bytes[length] != '\0') ++length;
+    return {bytes, length};
 }
 
 template <std::size_t N>

@@ -1,4 +1,5 @@
-// The data-file form of a channel record, checked against its documented 108-byte layout.
+// The data-file form of a channel record, checked against its documented 108-byte layout, and
+// how a fixed-width text field reads.
 #include <QtTest>
 
 #include "codeplug/channel_record.h"
@@ -12,6 +13,29 @@ class RecordBytesTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Trailing blanks go first, then everything from the first NUL.
+    void fixedTextReadsUpToNul_data() {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("plain") << QByteArray("AB") << QByteArray("AB");
+        QTest::newRow("trailing blanks") << QByteArray("AB   ") << QByteArray("AB");
+        QTest::newRow("value form") << QByteArray("AB\0  ", 5) << QByteArray("AB");
+        QTest::newRow("blank before the NUL kept") << QByteArray("A \0  ", 5) << QByteArray("A ");
+        QTest::newRow("blank, then NUL last") << QByteArray("AB \0", 4) << QByteArray("AB ");
+        QTest::newRow("inner blank") << QByteArray("A B  ") << QByteArray("A B");
+        QTest::newRow("NUL first") << QByteArray("\0AB", 3) << QByteArray();
+        QTest::newRow("all blank") << QByteArray("     ") << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void fixedTextReadsUpToNul() {
+        QFETCH(QByteArray, raw);
+        QFETCH(QByteArray, text);
+        const std::string_view view = CutAtNulView({raw.constData(), std::size_t(raw.size())});
+        QCOMPARE(QByteArray(view.data(), qsizetype(view.size())), text);
+        QCOMPARE(QByteArray::fromStdString(CutAtNul({raw.constData(), std::size_t(raw.size())})),
+                 text);
+    }
+
     void channelRecordLayout() {
         ChannelRecord r = NewChannelRecord(201);
         r.Used = 1;

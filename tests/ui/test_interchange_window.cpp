@@ -6,7 +6,7 @@
 #include "app/startup.h"
 #include "link/serial/port_map.h"
 #include "support/dialog_driver.h"
-#include "support/test_home.h"
+#include "support/window_fixture.h"
 #include "ui/main_window.h"
 
 using namespace torvik;
@@ -22,13 +22,10 @@ std::optional<std::filesystem::path> Fixed(const QString& path) {
 class InterchangeWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestHome> home_;
-    std::unique_ptr<AppSession> session_;
-    std::unique_ptr<PortMap> ports_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<test::WindowFixture> fixture_;
 
-    MainWindow& window() { return *window_; }
-    QAction* action(const char* name) { return window_->findChild<QAction*>(name); }
+    MainWindow& window() { return *fixture_->window; }
+    QAction* action(const char* name) { return fixture_->window->findChild<QAction*>(name); }
     void openWith(const QString& path) {
         window().setOpenFileChooser(
             [path](const QString&, const std::filesystem::path&) { return Fixed(path); });
@@ -38,25 +35,17 @@ class InterchangeWindowTest : public QObject {
             [path](const QString&, const std::filesystem::path&) { return Fixed(path); });
     }
     void writeText(const QString& name, const QByteArray& text) {
-        QFile file(home_->path(name));
+        QFile file(fixture_->home.path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
 
   private slots:
     void init() {
-        home_ = std::make_unique<test::TestHome>();
         // The shipped language files, so the menu shows its real texts.
-        home_->useLanguageFilesFrom(TORVIK_BIN_DIR "/language");
-        session_ = RunStartup({home_->std(), "en_US.UTF-8", std::nullopt});
-        ports_ = std::make_unique<PortMap>(ProfileFile{});
-        window_ = std::make_unique<MainWindow>(*session_, *ports_);
+        fixture_ = std::make_unique<test::WindowFixture>(TORVIK_BIN_DIR "/language");
     }
-    void cleanup() {
-        window_.reset();
-        session_.reset();
-        home_.reset();
-    }
+    void cleanup() { fixture_.reset(); }
 
     void importChannelsListsRefusedRowsAndIsOneUndoStep() {
         writeText("plan.csv",
@@ -64,7 +53,7 @@ class InterchangeWindowTest : public QObject {
                   "0,ONE,146.520000,,\r\n"
                   "1,BAD,146.540000,Tone,69.4\r\n"
                   "7,TWO,147.000000,Tone,100.0\r\n");
-        openWith(home_->path("plan.csv"));
+        openWith(fixture_->home.path("plan.csv"));
         const ChannelTable before = window().codeplug().channels;
 
         {
@@ -95,22 +84,22 @@ class InterchangeWindowTest : public QObject {
 
     void exportedCodeplugImportsBack() {
         writeText("plan.csv", "Location,Frequency\n3,146.52\n");
-        openWith(home_->path("plan.csv"));
+        openWith(fixture_->home.path("plan.csv"));
         {
             test::ModalDriver ok;
             ok.box(QMessageBox::Ok);
             action("mnuFileImportChannels")->trigger();
         }
         const ChannelTable imported = window().codeplug().channels;
-        saveWith(home_->path("all.json"));
+        saveWith(fixture_->home.path("all.json"));
         action("mnuFileExportCodeplug")->trigger();
-        saveWith(home_->path("ch.csv"));
+        saveWith(fixture_->home.path("ch.csv"));
         action("mnuFileExportChannels")->trigger();
-        QVERIFY(QFile(home_->path("ch.csv")).size() > 0);
+        QVERIFY(QFile(fixture_->home.path("ch.csv")).size() > 0);
         window().undo();
         QVERIFY(!window().codeplug().channels.find(4));
 
-        openWith(home_->path("all.json"));
+        openWith(fixture_->home.path("all.json"));
         test::ModalDriver ok;
         ok.box(QMessageBox::Ok);
         action("mnuFileImportCodeplug")->trigger();
@@ -120,7 +109,7 @@ class InterchangeWindowTest : public QObject {
 
     void garbledCodeplugIsRefusedWithThePath() {
         writeText("bad.json", "{\"SavedBandCode\": 3}");
-        openWith(home_->path("bad.json"));
+        openWith(fixture_->home.path("bad.json"));
         const ChannelTable before = window().codeplug().channels;
         test::ModalDriver ok;
         ok.box(QMessageBox::Ok);

@@ -16,7 +16,7 @@
 #include "support/dialog_driver.h"
 #include "support/file_bytes.h"
 #include "support/recording_reporter.h"
-#include "support/test_home.h"
+#include "support/window_fixture.h"
 #include "ui/channel_clipboard.h"
 #include "ui/channel_list_model.h"
 #include "ui/main_window.h"
@@ -36,16 +36,13 @@ constexpr const char* kEnglishHeader =
 class ListEditingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestHome> home_;
-    std::unique_ptr<AppSession> session_;
-    std::unique_ptr<PortMap> ports_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<test::WindowFixture> fixture_;
 
-    MainWindow& window() { return *window_; }
-    ChannelListModel* model() { return window_->channelModel(); }
-    QTableView* list() { return window_->channelList(); }
+    MainWindow& window() { return *fixture_->window; }
+    ChannelListModel* model() { return fixture_->window->channelModel(); }
+    QTableView* list() { return fixture_->window->channelList(); }
     QString cell(int row, int column) { return model()->cell(row, column); }
-    void trigger(const char* name) { window_->findChild<QAction*>(name)->trigger(); }
+    void trigger(const char* name) { fixture_->window->findChild<QAction*>(name)->trigger(); }
 
     // Channels 1..5 named after their numbers ("K3"), at 145.000 MHz and up in 1 MHz steps;
     // scan priority on channel 3, the emergency channel 5, power-on channel 4.
@@ -68,9 +65,9 @@ class ListEditingTest : public QObject {
     QByteArray bytes() {
         test::RecordingReporter quiet;
         Codeplug copy = window().codeplug();
-        const std::filesystem::path path = home_->std() + "/bytes.dat";
+        const std::filesystem::path path = fixture_->home.std() + "/bytes.dat";
         if (!SaveCodeplug(path, copy, quiet)) return {};
-        return test::ReadFileBytes(path) + test::ReadFileBytes(home_->std() + "/bytes.fre");
+        return test::ReadFileBytes(path) + test::ReadFileBytes(fixture_->home.std() + "/bytes.fre");
     }
 
     // Clicks row `row`'s cell in `column`, then Shift+Down `more` times, as a user selects.
@@ -105,21 +102,13 @@ class ListEditingTest : public QObject {
 
   private slots:
     void init() {
-        home_ = std::make_unique<test::TestHome>();
-        home_->useLanguageFilesFrom(TORVIK_DATA_DIR "/language");
-        session_ = RunStartup({home_->std(), "en_US.UTF-8", std::nullopt});
-        ports_ = std::make_unique<PortMap>(ProfileFile{});
-        window_ = std::make_unique<MainWindow>(*session_, *ports_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        fixture_ = std::make_unique<test::WindowFixture>(TORVIK_DATA_DIR "/language");
+        fixture_->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture_->window.get()));
         QGuiApplication::clipboard()->clear();
         startWithChannels();
     }
-    void cleanup() {
-        window_.reset();
-        session_.reset();
-        home_.reset();
-    }
+    void cleanup() { fixture_.reset(); }
 
     void selectedRowsCopyAsSpreadsheetText() {
         selectByKeys(2, 2, kColumnName);
@@ -338,7 +327,8 @@ class ListEditingTest : public QObject {
         trigger("mnuFileNewWindow");
         MainWindow* second = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* m = qobject_cast<MainWindow*>(w); m && m != window_.get()) second = m;
+            if (auto* m = qobject_cast<MainWindow*>(w); m && m != fixture_->window.get())
+                second = m;
         }
         QVERIFY(second);
         QVERIFY(second->codeplug().channels.find(1) == nullptr);

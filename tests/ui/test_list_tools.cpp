@@ -16,7 +16,7 @@
 #include "support/data_texts.h"
 #include "support/dialog_driver.h"
 #include "support/recording_reporter.h"
-#include "support/test_home.h"
+#include "support/window_fixture.h"
 #include "ui/channel_list_model.h"
 #include "ui/list_tools/fill_dialog.h"
 #include "ui/list_tools/find_dialog.h"
@@ -47,31 +47,21 @@ QStringList Unnamed(QWidget* dialog) {
 class ListToolsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestHome> home_;
-    std::unique_ptr<AppSession> session_;
-    std::unique_ptr<PortMap> ports_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<test::WindowFixture> fixture_;
 
-    MainWindow& window() { return *window_; }
-    QTableView* list() { return window_->channelList(); }
-    QString cell(int row, int column) { return window_->channelModel()->cell(row, column); }
-    QUndoStack& steps() { return window_->document().undoStack(); }
+    MainWindow& window() { return *fixture_->window; }
+    QTableView* list() { return fixture_->window->channelList(); }
+    QString cell(int row, int column) {
+        return fixture_->window->channelModel()->cell(row, column);
+    }
+    QUndoStack& steps() { return fixture_->window->document().undoStack(); }
 
     // Channels 1, 2, 3 and 5 on 145 MHz named after their numbers ("K1"), channel 2
     // transmitting 0.6 MHz above; row 4 empty. Opened as a file, shown and active.
     void openFixture(Language language = Language::English, bool shippedTexts = false) {
-        if (shippedTexts) {
-            for (const char* name : {"english.ini", "chinese.ini"}) {
-                const QString target = home_->path(QString("language/") + name);
-                QFile::remove(target);
-                QVERIFY(QFile::copy(QString(TORVIK_DATA_DIR "/language/") + name, target));
-            }
-        }
-        if (language != session_->language || shippedTexts) {
-            window_.reset();
-            session_->language = language;
-            session_->texts = LanguageTexts::Load(session_->home.languageFile(language), language);
-            window_ = std::make_unique<MainWindow>(*session_, *ports_);
+        if (shippedTexts) fixture_->home.useLanguageFilesFrom(TORVIK_DATA_DIR "/language");
+        if (language != fixture_->session->language || shippedTexts) {
+            fixture_->reopenIn(language);
         }
         Codeplug c;
         NewCodeplug(c, {});
@@ -80,7 +70,7 @@ class ListToolsTest : public QObject {
         two->ShiftDir = 2;
         two->Offset = FixedText<9>::Raw("000060000");
         test::RecordingReporter reporter;
-        const QString path = home_->path("fixture.dat");
+        const QString path = fixture_->home.path("fixture.dat");
         QVERIFY(SaveCodeplug(path.toStdString(), c, reporter));
         QVERIFY(window().document().open(path.toStdString(), reporter));
         window().show();
@@ -92,7 +82,7 @@ class ListToolsTest : public QObject {
     // The codeplug's data-file pair as saved now, both files' bytes.
     QByteArray savedBytes(const QString& name) {
         test::RecordingReporter quiet;
-        const QString path = home_->path(name);
+        const QString path = fixture_->home.path(name);
         Codeplug copy = window().codeplug();
         if (!SaveCodeplug(path.toStdString(), copy, quiet)) return {};
         QFile dat(path);
@@ -129,17 +119,8 @@ class ListToolsTest : public QObject {
     }
 
   private slots:
-    void init() {
-        home_ = std::make_unique<test::TestHome>();
-        session_ = RunStartup({home_->std(), "en_US.UTF-8", std::nullopt});
-        ports_ = std::make_unique<PortMap>(ProfileFile{});
-        window_ = std::make_unique<MainWindow>(*session_, *ports_);
-    }
-    void cleanup() {
-        window_.reset();
-        session_.reset();
-        home_.reset();
-    }
+    void init() { fixture_ = std::make_unique<test::WindowFixture>(); }
+    void cleanup() { fixture_.reset(); }
 
     // The Edit menu offers the three commands with their keys.
     void commandsHaveTheirKeys() {

@@ -32,7 +32,7 @@
 #include "support/data_texts.h"
 #include "support/dialog_driver.h"
 #include "support/recording_reporter.h"
-#include "support/test_home.h"
+#include "support/window_fixture.h"
 #include "textform/codeplug_json.h"
 #include "ui/about_dialog.h"
 #include "ui/channel_list_model.h"
@@ -125,21 +125,18 @@ QString CutTreeLabel(const QTreeWidget* tree) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestHome> home_;
-    std::unique_ptr<AppSession> session_;
-    std::unique_ptr<PortMap> ports_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<test::WindowFixture> fixture_;
 
-    MainWindow& window() { return *window_; }
-    ChannelListModel* model() { return window_->channelModel(); }
-    QAction* action(const char* name) { return window_->findChild<QAction*>(name); }
+    MainWindow& window() { return *fixture_->window; }
+    ChannelListModel* model() { return fixture_->window->channelModel(); }
+    QAction* action(const char* name) { return fixture_->window->findChild<QAction*>(name); }
     QString cell(int row, int column) { return model()->cell(row, column); }
     // The row alone selected, whatever keys were held before.
     void select(int row) {
-        window_->channelList()->selectionModel()->setCurrentIndex(
+        fixture_->window->channelList()->selectionModel()->setCurrentIndex(
             model()->index(row - 1, 1), QItemSelectionModel::ClearAndSelect);
     }
-    bool modified() { return window_->document().isModified(); }
+    bool modified() { return fixture_->window->document().isModified(); }
 
     // A data-file pair holding channels that exercise the cell rules.
     QString writeFixture(const QString& name) {
@@ -166,7 +163,7 @@ class MainWindowTest : public QObject {
         mid.Bandwidth = 2;
         t.records[static_cast<std::size_t>(t.ChannelCount++)] = mid;
         test::RecordingReporter reporter;
-        const QString path = home_->path(name);
+        const QString path = fixture_->home.path(name);
         if (!SaveCodeplug(path.toStdString(), c, reporter)) return {};
         return path;
     }
@@ -174,17 +171,14 @@ class MainWindowTest : public QObject {
     // The shipped language files in place of the test's own, and a window started in
     // `language` with them.
     void restartWithShippedTexts(Language language) {
-        home_->useLanguageFilesFrom(TORVIK_DATA_DIR "/language");
-        window_.reset();
-        session_->language = language;
-        session_->texts = LanguageTexts::Load(session_->home.languageFile(language), language);
-        window_ = std::make_unique<MainWindow>(*session_, *ports_);
+        fixture_->home.useLanguageFilesFrom(TORVIK_DATA_DIR "/language");
+        fixture_->reopenIn(language);
     }
 
     // The codeplug's data-file pair as saved now, both files' bytes.
     QByteArray savedBytes(const QString& name) {
         test::RecordingReporter quiet;
-        const QString path = home_->path(name);
+        const QString path = fixture_->home.path(name);
         Codeplug copy = window().codeplug();  // saving names the file in the codeplug
         if (!SaveCodeplug(path.toStdString(), copy, quiet)) return {};
         QFile dat(path);
@@ -204,19 +198,12 @@ class MainWindowTest : public QObject {
 
   private slots:
     void init() {
-        home_ = std::make_unique<test::TestHome>();
-        session_ = RunStartup({home_->std(), "en_US.UTF-8", std::nullopt});
-        ports_ = std::make_unique<PortMap>(ProfileFile{});
-        ports_->addVirtual("/dev/pts/77");
-        window_ = std::make_unique<MainWindow>(*session_, *ports_);
+        fixture_ = std::make_unique<test::WindowFixture>();
+        fixture_->ports->addVirtual("/dev/pts/77");
         // The desktop's clipboard outlives a window: each test starts with nothing copied.
         QGuiApplication::clipboard()->clear();
     }
-    void cleanup() {
-        window_.reset();
-        session_.reset();
-        home_.reset();
-    }
+    void cleanup() { fixture_.reset(); }
 
     void newCodeplugShowsLabelledEmptyRows() {
         QCOMPARE(model()->rowCount(), 203);
@@ -272,7 +259,7 @@ class MainWindowTest : public QObject {
             c.channels.records[static_cast<std::size_t>(i)] =
                 UsedChannel(i + 1, NamedK("01450000X"));
         test::RecordingReporter quiet;
-        const QString path = home_->path("damaged.dat");
+        const QString path = fixture_->home.path("damaged.dat");
         QVERIFY(SaveCodeplug(path.toStdString(), c, quiet));
         ModalDriver driver;
         driver.box(QMessageBox::Ok);
@@ -354,7 +341,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(cancel.texts, QStringList{test::kSaveFirstText});
         QVERIFY(modified());
 
-        const QString saved = home_->path("saved.dat");
+        const QString saved = fixture_->home.path("saved.dat");
         window().setSaveFileChooser(
             [&](const QString& filter,
                 const std::filesystem::path& current) -> std::optional<std::filesystem::path> {
@@ -366,7 +353,7 @@ class MainWindowTest : public QObject {
         action("mnuFileNew")->trigger();
         QVERIFY(yes.done());
         QVERIFY(QFile::exists(saved));
-        QVERIFY(QFile::exists(home_->path("saved.fre")));
+        QVERIFY(QFile::exists(fixture_->home.path("saved.fre")));
         QVERIFY(cell(10, 1).isEmpty());
     }
 
@@ -413,7 +400,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(cancel.texts, QStringList{"File has been modify,save it now?"});
         QVERIFY(!asked);
 
-        QFile bad(home_->path("bad.dat"));
+        QFile bad(fixture_->home.path("bad.dat"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a codeplug");
         bad.close();
@@ -567,7 +554,7 @@ class MainWindowTest : public QObject {
         PortMap ports{ProfileFile{}};
         ports.update(present);
         PortSettingsDialog dialog(
-            session_->texts, ports, [&] { return present; }, 2);
+            fixture_->session->texts, ports, [&] { return present; }, 2);
         QCOMPARE(dialog.portId(), 2);
         // Each number shows beside its device and stable name.
         QCOMPARE(dialog.findChild<QComboBox*>("Combo1")->itemText(1), "COM2  /dev/ttyUSB1  usb-b");
@@ -587,7 +574,7 @@ class MainWindowTest : public QObject {
         action("MnuSetCom")->trigger();
         QCOMPARE(window().portSettings().port, PortId::Number(1));
         const ProfileFile profile =
-            ProfileFile::Load(home_->path("language/mysetup.ini").toStdString());
+            ProfileFile::Load(fixture_->home.path("language/mysetup.ini").toStdString());
         QCOMPARE(profile.get("language", "comPort").value_or(""), "1");
     }
 
@@ -929,11 +916,11 @@ class MainWindowTest : public QObject {
         settings.beginGroup("Settings");
         QCOMPARE(settings.value("MainWidth").toInt(), qRound(900 * twips));
         QCOMPARE(settings.value("MainTop").toInt(), qRound(50 * twips));
-        QFile features(home_->path("Setting.ini"));
+        QFile features(fixture_->home.path("Setting.ini"));
         QVERIFY(features.open(QIODevice::ReadOnly));
         QCOMPARE(features.readAll(), QByteArray::fromHex("0000010000000000"));
 
-        MainWindow again(*session_, *ports_);
+        MainWindow again(*fixture_->session, *fixture_->ports);
         QCOMPARE(again.pos(), QPoint(40, 50));
         QCOMPARE(again.size(), QSize(900, 600));
         again.show();
@@ -946,14 +933,14 @@ class MainWindowTest : public QObject {
         QVERIFY(!action("mnuFileRecent")->isEnabled());
         const QString fixture = writeFixture("fixture.dat");
         openThroughTheMenu(fixture);
-        const QString saved = home_->path("saved.dat");
+        const QString saved = fixture_->home.path("saved.dat");
         window().setSaveFileChooser([saved](const QString&, const std::filesystem::path&) {
             return std::optional<std::filesystem::path>(saved.toStdString());
         });
         action("mnuFileSaveAs")->trigger();
         QCOMPARE(RecentEntries(window()), (QStringList{saved, fixture}));
 
-        MainWindow again(*session_, *ports_);
+        MainWindow again(*fixture_->session, *fixture_->ports);
         QCOMPARE(RecentEntries(again), (QStringList{saved, fixture}));
         QCOMPARE(again.findChild<QAction*>("mnuFileRecent")->text(), "Open &Recent");
         again.findChild<QAction*>("mnuFileRecent2")->trigger();
@@ -968,10 +955,11 @@ class MainWindowTest : public QObject {
         QVERIFY(again.windowTitle().endsWith("[File:" + fixture + "][*]"));
         QCOMPARE(RecentEntries(again), QStringList{fixture});
 
-        for (int i = 1; i <= 10; ++i) RememberRecentFile(home_->path(QString("f%1.dat").arg(i)));
+        for (int i = 1; i <= 10; ++i)
+            RememberRecentFile(fixture_->home.path(QString("f%1.dat").arg(i)));
         const QStringList kept = RecentFiles();
         QCOMPARE(kept.size(), 8);
-        QCOMPARE(kept.front(), home_->path("f10.dat"));
+        QCOMPARE(kept.front(), fixture_->home.path("f10.dat"));
     }
 
     // A data file dropped on the window opens; a CSV or a JSON file is offered for import,
@@ -989,11 +977,11 @@ class MainWindowTest : public QObject {
         QFETCH(int, questions);
         QFETCH(QString, firstReceive);
         openThroughTheMenu(writeFixture("fixture.dat"));
-        WriteText(home_->path("whole.json"),
+        WriteText(fixture_->home.path("whole.json"),
                   QJsonDocument(CodeplugToJson(window().codeplug())).toJson());
-        WriteText(home_->path("plan.csv"),
+        WriteText(fixture_->home.path("plan.csv"),
                   "Location,Name,Frequency,Tone,rToneFreq\r\n0,ONE,146.520000,,\r\n");
-        WriteText(home_->path("notes.txt"), "0,ONE,146.520000\r\n");
+        WriteText(fixture_->home.path("notes.txt"), "0,ONE,146.520000\r\n");
         ModalDriver made;
         made.box(QMessageBox::Ok);
         action("mnuFileNew")->trigger();
@@ -1002,14 +990,14 @@ class MainWindowTest : public QObject {
 
         ModalDriver driver;
         for (int i = 0; i < questions; ++i) driver.box(QMessageBox::Ok);
-        QVERIFY(Drop(window().channelList()->viewport(), {home_->path(name)}));
+        QVERIFY(Drop(window().channelList()->viewport(), {fixture_->home.path(name)}));
         QTRY_COMPARE(cell(1, 1), firstReceive);
         QVERIFY(driver.done());
         QVERIFY(driver.unexpected.isEmpty());
 
-        QVERIFY(!Drop(window().channelList()->viewport(), {home_->path("notes.txt")}));
+        QVERIFY(!Drop(window().channelList()->viewport(), {fixture_->home.path("notes.txt")}));
         QVERIFY(!Drop(window().channelList()->viewport(),
-                      {home_->path("fixture.dat"), home_->path("plan.csv")}));
+                      {fixture_->home.path("fixture.dat"), fixture_->home.path("plan.csv")}));
     }
 
     void viewTogglesShowAndHideBars() {
@@ -1041,10 +1029,11 @@ class MainWindowTest : public QObject {
     }
 
     void aboutBoxAndSystemInformation() {
-        AboutDialog about(session_->texts, *ports_);
+        AboutDialog about(fixture_->session->texts, *fixture_->ports);
         QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(), "Version 1.0.0");
         QCOMPARE(about.findChild<QLabel*>("lblTitle")->text(), "TORVIK");
-        const std::optional<QString> info = SystemInformationText(*ports_, Language::English);
+        const std::optional<QString> info =
+            SystemInformationText(*fixture_->ports, Language::English);
         QVERIFY(info);
         QVERIFY(info->contains("Qt version: " + QString::fromLatin1(qVersion())));
         QVERIFY(info->contains("COM1  /dev/pts/77"));
