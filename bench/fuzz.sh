@@ -42,8 +42,8 @@ declare -A parser_functions=(
     [file_pair]="ParseFilePair"
     [test_data]="ParseTestDataBytes"
     [book]="ParseBookBytes|IsPlausibleBookEntry|PaddedText"
-    [profile]="Trim|SectionName|SplitKeyValue|Unquote|EqualsIgnoringCase|ForEachLine|ProfileFile5Parse|ProfileFile6locate|ProfileFile3get|ProfileFile3set|ProfileFile4text|ReadInt16|ReadSetupSettings|WriteStartupValues"
-    [language]="LanguageTexts5Parse|13LanguageTexts8langText|13LanguageTexts15readMessageText|LookupKey|CutGbk|GbkToUtf8Lossy|7Convert|ConverterFor|IsAscii|ProfileFile12ForEachValue|ForEachLine|Trim|SectionName|SplitKeyValue|Unquote|LowerAscii"
+    [profile]="Trim|SectionName|SplitKeyValue|Unquote|EqualsIgnoringCase|LowerAsciiChar|ForEachLine|ProfileFile5Parse|ProfileFile6locate|ProfileFile3get|ProfileFile3set|ProfileFile4text|ReadInt16|ReadSetupSettings|WriteStartupValues"
+    [language]="LanguageTexts5Parse|13LanguageTexts8langText|13LanguageTexts15readMessageText|CutGbk|GbkToUtf8Lossy|7Convert|ConverterFor|IsAscii|ProfileFile12ForEachValue|ForEachLine|Trim|SectionName|SplitKeyValue|Unquote|LowerAsciiChar|EqualsIgnoringCase|HashIgnoringCase|NameHash|NameEqual|SlotOf|13LanguageTexts7pieceOf|13LanguageTexts4find"
 )
 
 coverage() {
@@ -132,7 +132,7 @@ build=build-libfuzzer
 
 # The longest input each target is given: room for what it reads, not much more.
 declare -A max_len=(
-    [file_pair]=12288 [image]=16385 [test_data]=64 [book]=2048 [profile]=4096
+    [file_pair]=12288 [image]=16385 [test_data]=64 [book]=2048 [profile]=1024
     [language]=12288 [link]=4096 [channel_csv]=8192 [codeplug_json]=65536
 )
 targets=("$@")

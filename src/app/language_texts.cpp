@@ -22,9 +22,10 @@ std::string_view CutGbk(std::string_view bytes, std::size_t limit) {
     return bytes.substr(0, i);
 }
 
-// Sections and keys match without regard to ASCII case; neither holds a line break.
-std::string LookupKey(std::string_view section, std::string_view key) {
-    return LowerAscii(section) + '\n' + LowerAscii(key);
+// The first slot to try for a section and key, in a table of `slotCount` slots.
+std::size_t SlotOf(std::string_view section, std::string_view key, std::size_t slotCount) {
+    // The line break between them keeps ("ab", "c") apart from ("a", "bc").
+    return HashIgnoringCase(key, HashIgnoringCase("\n", HashIgnoringCase(section))) % slotCount;
 }
 
 }  // namespace
@@ -35,13 +36,57 @@ LanguageTexts LanguageTexts::Load(const std::filesystem::path& languageFile, Lan
 
 LanguageTexts LanguageTexts::Parse(std::string_view text, Language language) {
     LanguageTexts texts;
+    texts.text_.assign(text);
     ProfileFile::ForEachValue(
-        text, [&](std::string_view section, std::string_view key, std::string value) {
-            // The first value of a key is the one it has.
-            texts.values_.try_emplace(LookupKey(section, key), std::move(value));
+        texts.text_, [&](std::string_view section, std::string_view key, std::string_view value) {
+            texts.entries_.push_back(
+                {texts.pieceOf(section), texts.pieceOf(key), texts.pieceOf(value)});
         });
+    // Open addressing, at most half full so a probe ends soon.
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * texts.entries_.size()) slotCount *= 2;
+    texts.slots_.assign(slotCount, 0);
+    for (std::size_t index = 0; index < texts.entries_.size(); ++index) {
+        const Entry& entry = texts.entries_[index];
+        const std::string_view section = texts.view(entry.section);
+        const std::string_view key = texts.view(entry.key);
+        for (std::size_t slot = SlotOf(section, key, slotCount);; slot = (slot + 1) % slotCount) {
+            std::uint32_t& held = texts.slots_[slot];
+            if (held == 0) {
+                held = static_cast<std::uint32_t>(index + 1);
+                break;
+            }
+            // A later value of a name already entered is never read.
+            const Entry& other = texts.entries_[held - 1];
+            if (EqualsIgnoringCase(texts.view(other.section), section) &&
+                EqualsIgnoringCase(texts.view(other.key), key)) {
+                break;
+            }
+        }
+    }
     texts.language_ = language;
     return texts;
+}
+
+LanguageTexts::Piece LanguageTexts::pieceOf(std::string_view inText) const {
+    // An empty name or value may be a view of nothing at all.
+    if (inText.empty()) return {};
+    return {static_cast<std::size_t>(inText.data() - text_.data()), inText.size()};
+}
+
+const LanguageTexts::Entry* LanguageTexts::find(std::string_view section,
+                                                std::string_view key) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t slot = SlotOf(section, key, slots_.size());;
+         slot = (slot + 1) % slots_.size()) {
+        const std::uint32_t held = slots_[slot];
+        if (held == 0) return nullptr;
+        const Entry& entry = entries_[held - 1];
+        if (EqualsIgnoringCase(view(entry.section), section) &&
+            EqualsIgnoringCase(view(entry.key), key)) {
+            return &entry;
+        }
+    }
 }
 
 std::string LanguageTexts::langText(int key) const {
@@ -49,9 +94,9 @@ std::string LanguageTexts::langText(int key) const {
 }
 
 std::string LanguageTexts::readMessageText(std::string_view section, std::string_view key) const {
-    const auto found = values_.find(LookupKey(section, key));
-    if (found == values_.end()) return {};
-    return GbkToUtf8Lossy(CutGbk(found->second, kMaxLangTextBytes));
+    const Entry* found = find(section, key);
+    if (!found) return {};
+    return GbkToUtf8Lossy(CutGbk(view(found->value), kMaxLangTextBytes));
 }
 
 Language LanguageForLocale(std::string_view localeName) {

@@ -2,10 +2,11 @@
 // files beside the program. Missing files, sections or keys give empty text, never an error.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/language.h"
 
@@ -39,9 +40,26 @@ class LanguageTexts {
     std::string readMessageText(std::string_view section, std::string_view key) const;
 
   private:
-    // Every value the file gives, by LookupKey(section, key); still in the file's encoding.
-    // Built once, so a look-up does not read the file's lines again.
-    std::unordered_map<std::string, std::string> values_;
+    // A run of the file's bytes.
+    struct Piece {
+        std::size_t at = 0, size = 0;
+    };
+    struct Entry {
+        Piece section, key, value;
+    };
+    Piece pieceOf(std::string_view inText) const;
+    std::string_view view(Piece piece) const {
+        return std::string_view(text_).substr(piece.at, piece.size);
+    }
+    // The entry of that name, or null.
+    const Entry* find(std::string_view section, std::string_view key) const;
+
+    // The file's bytes, every value a look-up can reach (still in the file's encoding), and
+    // a hash table over them: entry index + 1 per slot, 0 for an empty slot, only the first
+    // value of a name entered. Built once in a few allocations, however long the file.
+    std::string text_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;
     Language language_ = Language::English;
 };
 

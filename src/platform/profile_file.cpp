@@ -32,14 +32,32 @@ std::optional<KeyValue> SplitKeyValue(std::string_view line) {
     return KeyValue{Trim(line.substr(0, eq)), line.substr(eq + 1)};
 }
 
-std::string Unquote(std::string_view value) {
+std::string_view UnquotedView(std::string_view value) {
     value = Trim(value);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
-    return std::string(value);
+    return value;
 }
+
+std::string Unquote(std::string_view value) {
+    return std::string(UnquotedView(value));
+}
+
+char LowerAsciiChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+struct NameHash {
+    std::size_t operator()(std::string_view name) const { return HashIgnoringCase(name); }
+};
+
+struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return EqualsIgnoringCase(a, b);
+    }
+};
 
 // Calls `visit` with each line of `text` as Parse splits it: at LF, one CR before it dropped.
 template <class Visit>
@@ -60,18 +78,17 @@ void ForEachLine(std::string_view text, Visit&& visit) {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (LowerAsciiChar(a[i]) != LowerAsciiChar(b[i])) return false;
     }
     return true;
 }
 
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+std::size_t HashIgnoringCase(std::string_view name, std::size_t seed) {
+    std::size_t hash = seed;  // FNV-1a over the lower-case bytes
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 1099511628211ULL;
     }
-    return lower;
+    return hash;
 }
 
 ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
@@ -90,17 +107,17 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
 
 void ProfileFile::ForEachValue(
     std::string_view text,
-    const std::function<void(std::string_view, std::string_view, std::string)>& visit) {
-    std::unordered_set<std::string> sectionsSeen;
+    const std::function<void(std::string_view, std::string_view, std::string_view)>& visit) {
+    std::unordered_set<std::string_view, NameHash, NameEqual> sectionsSeen;
     std::optional<std::string_view> section;  // the section being read, if it is a first one
     ForEachLine(text, [&](std::string_view line) {
         if (const auto name = SectionName(line)) {
             section.reset();
-            if (sectionsSeen.insert(LowerAscii(*name)).second) section = name;
+            if (sectionsSeen.insert(*name).second) section = name;
             return;
         }
         if (!section) return;
-        if (const auto kv = SplitKeyValue(line)) visit(*section, kv->key, Unquote(kv->value));
+        if (const auto kv = SplitKeyValue(line)) visit(*section, kv->key, UnquotedView(kv->value));
     });
 }
 

@@ -33,11 +33,12 @@ class ProfileFile {
     // Calls `visit` for every key line that get() can reach, in file order: the lines of the
     // first section of each name (a later section of the same name is never read), with the
     // value as get() gives it. A key may come more than once; get() gives its first value.
-    // For look-up tables built once from a file that is only read.
+    // The names and the value are views into `text`. For look-up tables built once from a
+    // file that is only read.
     static void ForEachValue(
         std::string_view text,
         const std::function<void(std::string_view section, std::string_view key,
-                                 std::string value)>& visit);
+                                 std::string_view value)>& visit);
 
     // Writes the whole file through a temporary file in the same folder, so an interrupted
     // write never leaves a half file behind. Creates the folder when missing.
@@ -57,7 +58,7 @@ class ProfileFile {
 
 // Case-insensitive ASCII comparison, as profile section and key names are matched.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-// ASCII letters in lower case, other bytes as they are: names that match that way are equal.
-std::string LowerAscii(std::string_view text);
+// A hash under which names equal that way hash alike; `seed` chains it over several names.
+std::size_t HashIgnoringCase(std::string_view name, std::size_t seed = 14695981039346656037ULL);
 
 }  // namespace torvik

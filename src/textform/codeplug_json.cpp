@@ -27,7 +27,7 @@ std::optional<CodeplugJsonContent> CodeplugFromJson(const QJsonObject& object,
                                                     JsonFieldError& error) {
     try {
         CodeplugJsonContent content;
-        FromJson(object, content.record, std::string());
+        FromJson(object, content.record, JsonPath());
         const QJsonValue table = object.value("ChannelTable");
         if (!table.isArray()) json_read::Refuse("ChannelTable", "is not a list");
         const QJsonArray channels = table.toArray();
@@ -40,15 +40,16 @@ std::optional<CodeplugJsonContent> CodeplugFromJson(const QJsonObject& object,
         }
         content.channels.records.fill(NewChannelRecord(0));
         std::set<int> numbers;
+        const JsonPath tablePath("ChannelTable");
         for (qsizetype i = 0; i < channels.size(); ++i) {
-            const std::string path = "ChannelTable[" + std::to_string(i) + "]";
+            const JsonPath path = tablePath.entry(static_cast<std::size_t>(i));
             ChannelRecord& record = content.channels.records[static_cast<std::size_t>(i)];
             FromJson(channels.at(i), record, path);
             if (record.Number < 1 || record.Number > kChannelSlots) {
-                json_read::Refuse(path + ".Number", "is outside 1..203");
+                json_read::Refuse(path.field("Number"), "is outside 1..203");
             }
             if (!numbers.insert(record.Number).second) {
-                json_read::Refuse(path + ".Number", "names a channel already in the table");
+                json_read::Refuse(path.field("Number"), "names a channel already in the table");
             }
         }
         content.channels.ChannelCount = content.record.ChannelCount;

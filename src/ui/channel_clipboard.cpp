@@ -44,14 +44,14 @@ std::optional<CopiedSlots> CopiedChannelSlots(const QMimeData& mime) {
     }
     CopiedSlots result;
     try {
-        FromJson(band, result.bandCode, kBandKey);
+        FromJson(band, result.bandCode, JsonPath(kBandKey));
         for (const QJsonValue& slot : held.toArray()) {
             if (slot.isNull()) {
                 result.channels.emplace_back();
                 continue;
             }
             ChannelRecord record;
-            FromJson(slot, record, kSlotsKey);
+            FromJson(slot, record, JsonPath(kSlotsKey));
             if (record.Used != 1) return std::nullopt;
             result.channels.emplace_back(record);
         }

@@ -63,6 +63,18 @@ class ProfileSettingsTest : public QObject {
         QTest::newRow("a repeated section is not read") << "OPTION"
                                                         << "60025"
                                                         << "<none>";
+        QTest::newRow("a repeated key keeps its first value, blank") << "OTHER"
+                                                                     << "5"
+                                                                     << "";
+        QTest::newRow("a key with no name") << "OTHER"
+                                            << ""
+                                            << "nameless";
+        QTest::newRow("letters beside other bytes, upper case") << "other"
+                                                                << "zed"
+                                                                << "z";
+        QTest::newRow("letters beside other bytes, lower case") << "OTHER"
+                                                                << "_U"
+                                                                << "under";
         QTest::newRow("key before any section") << ""
                                                 << "top"
                                                 << "<none>";
@@ -73,7 +85,8 @@ class ProfileSettingsTest : public QObject {
         QFETCH(QString, value);
         const std::string text =
             "top=1\r\n[OTHER]\r\n1101 = File \r\nabc=x\r\n2=\"  spaced  \"\r\n01102=zero\r\n"
-            "3=   \r\n4=first\r\n4=second\r\n[Option]\r\n60024=Opt\r\n[OPTION]\r\n60025=Late\r\n";
+            "3=   \r\n4=first\r\n4=second\r\n5=\r\n5=later\r\n=nameless\r\n=again\r\nZED=z\r\n"
+            "_u=under\r\n[Option]\r\n60024=Opt\r\n[OPTION]\r\n60025=Late\r\n";
         const auto got = ProfileFile::Parse(text).get(section.toStdString(), key.toStdString());
         QCOMPARE(got ? QString::fromStdString(*got) : QString("<none>"), value);
         // The language texts index the same file and give the same values (empty if none).

@@ -28,6 +28,33 @@ Codeplug BusyCodeplug() {
     return codeplug;
 }
 
+// `node` with the value at `steps` ("FiveToneSettings", "codeTable[4]", "name") replaced, or
+// removed when `value` is undefined.
+QJsonValue WithValueAt(const QJsonValue& node, QStringList steps, const QJsonValue& value) {
+    if (steps.isEmpty()) return value;
+    QString step = steps.takeFirst();
+    int entry = -1;
+    if (const qsizetype open = step.indexOf('['); open >= 0) {
+        entry = step.mid(open + 1, step.size() - open - 2).toInt();
+        step.truncate(open);
+    }
+    QJsonObject object = node.toObject();
+    QJsonValue child = object.value(step);
+    if (entry >= 0) {
+        QJsonArray list = child.toArray();
+        list[entry] = WithValueAt(list[entry], steps, value);
+        child = list;
+    } else {
+        child = WithValueAt(child, steps, value);
+    }
+    if (child.isUndefined()) {
+        object.remove(step);
+    } else {
+        object[step] = child;
+    }
+    return object;
+}
+
 }  // namespace
 
 class CodeplugJsonReadTest : public QObject {
@@ -153,6 +180,49 @@ class CodeplugJsonReadTest : public QObject {
         JsonFieldError error;
         QVERIFY(!CodeplugFromJson(json, error));
         QCOMPARE(QString::fromStdString(error.path), path);
+    }
+
+    // A refusal names the field where it sits, through records, lists and the channel table.
+    void refusalsNameTheField_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("value");  // JSON text; empty: the field is removed
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("top level") << "ChannelCount"
+                                   << "1.5"
+                                   << "is not a whole number in";
+        QTest::newRow("record") << "ScanSettings"
+                                << "[]"
+                                << "is not an object";
+        QTest::newRow("record field") << "OptionSettings.welcomeMessage"
+                                      << "5"
+                                      << "is not a text";
+        QTest::newRow("missing") << "FiveToneSettings.preSendDelay"
+                                 << ""
+                                 << "is missing";
+        QTest::newRow("list entry field") << "FiveToneSettings.codeTable[4].name"
+                                          << "true"
+                                          << "is not a text";
+        QTest::newRow("list entry number") << "FiveToneSettings.infoCodes[1].length"
+                                           << "300"
+                                           << "is not a whole number in 0..255";
+        QTest::newRow("channel field") << "ChannelTable[2].TxPower"
+                                       << "\"high\""
+                                       << "is not a number";
+    }
+
+    void refusalsNameTheField() {
+        QFETCH(QString, path);
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        const QJsonValue replacement =
+            value.isEmpty() ? QJsonValue(QJsonValue::Undefined)
+                            : QJsonDocument::fromJson(("[" + value + "]").toUtf8()).array().at(0);
+        const QJsonValue json =
+            WithValueAt(CodeplugToJson(BusyCodeplug()), path.split('.'), replacement);
+        JsonFieldError error;
+        QVERIFY(!CodeplugFromJson(json.toObject(), error));
+        QCOMPARE(QString::fromStdString(error.path), path);
+        QVERIFY2(QString::fromStdString(error.reason).startsWith(reason), error.reason.c_str());
     }
 
     void anyBytesGiveAnAnswer() {
