@@ -42,8 +42,8 @@ declare -A parser_functions=(
     [file_pair]="ParseFilePair"
     [test_data]="ParseTestDataBytes"
     [book]="ParseBookBytes|IsPlausibleBookEntry|PaddedText"
-    [profile]="Trim|SectionName|SplitKeyValue|Unquote|EqualsIgnoringCase|LowerAsciiChar|ForEachLine|ProfileFile5Parse|ProfileFile6locate|ProfileFile3get|ProfileFile3set|ProfileFile4text|ReadInt16|ReadSetupSettings|WriteStartupValues"
-    [language]="LanguageTexts5Parse|13LanguageTexts8langText|13LanguageTexts15readMessageText|CutGbk|GbkToUtf8Lossy|7Convert|ConverterFor|IsAscii|ProfileFile12ForEachValue|ForEachLine|Trim|SectionName|SplitKeyValue|UnquotedView|LowerAsciiChar|EqualsIgnoringCase|HashIgnoringCase|NameHash|NameEqual|SlotOf|13LanguageTexts7pieceOf|13LanguageTexts4find"
+    [profile]="IsBlank|Trim|SectionName|SplitKeyValue|Unquote|EqualsIgnoringCase|LowerAsciiChar|ForEachLine|ProfileFile5Parse|ProfileFile6locate|ProfileFile3get|ProfileFile3set|ProfileFile4text|ReadInt16|ReadSetupSettings|WriteStartupValues"
+    [language]="LanguageTexts5Parse|13LanguageTexts8langText|13LanguageTexts15readMessageText|CutGbk|GbkToUtf8Lossy|7Convert|ConverterFor|IsAscii|ProfileFile12ForEachValue|ForEachLine|IsBlank|Trim|SectionName|SplitKeyValue|UnquotedView|LowerAsciiChar|EqualsIgnoringCase|HashIgnoringCase|NameHash|NameEqual|FirstSlot|13LanguageTexts6slotOf|13LanguageTexts7pieceOf|13LanguageTexts4find"
 )
 
 coverage() {

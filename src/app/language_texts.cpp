@@ -23,7 +23,7 @@ std::string_view CutGbk(std::string_view bytes, std::size_t limit) {
 }
 
 // The first slot to try for a section and key, in a table of `slotCount` slots.
-std::size_t SlotOf(std::string_view section, std::string_view key, std::size_t slotCount) {
+std::size_t FirstSlot(std::string_view section, std::string_view key, std::size_t slotCount) {
     // The line break between them keeps ("ab", "c") apart from ("a", "bc").
     return HashIgnoringCase(key, HashIgnoringCase("\n", HashIgnoringCase(section))) % slotCount;
 }
@@ -48,21 +48,10 @@ LanguageTexts LanguageTexts::Parse(std::string_view text, Language language) {
     texts.slots_.assign(slotCount, 0);
     for (std::size_t index = 0; index < texts.entries_.size(); ++index) {
         const Entry& entry = texts.entries_[index];
-        const std::string_view section = texts.view(entry.section);
-        const std::string_view key = texts.view(entry.key);
-        for (std::size_t slot = SlotOf(section, key, slotCount);; slot = (slot + 1) % slotCount) {
-            std::uint32_t& held = texts.slots_[slot];
-            if (held == 0) {
-                held = static_cast<std::uint32_t>(index + 1);
-                break;
-            }
-            // A later value of a name already entered is never read.
-            const Entry& other = texts.entries_[held - 1];
-            if (EqualsIgnoringCase(texts.view(other.section), section) &&
-                EqualsIgnoringCase(texts.view(other.key), key)) {
-                break;
-            }
-        }
+        std::uint32_t& held =
+            texts.slots_[texts.slotOf(texts.view(entry.section), texts.view(entry.key))];
+        // A later value of a name already entered is never read.
+        if (held == 0) held = static_cast<std::uint32_t>(index + 1);
     }
     texts.language_ = language;
     return texts;
@@ -74,19 +63,24 @@ LanguageTexts::Piece LanguageTexts::pieceOf(std::string_view inText) const {
     return {static_cast<std::size_t>(inText.data() - text_.data()), inText.size()};
 }
 
-const LanguageTexts::Entry* LanguageTexts::find(std::string_view section,
-                                                std::string_view key) const {
-    if (slots_.empty()) return nullptr;
-    for (std::size_t slot = SlotOf(section, key, slots_.size());;
-         slot = (slot + 1) % slots_.size()) {
+std::size_t LanguageTexts::slotOf(std::string_view section, std::string_view key) const {
+    const std::size_t slotCount = slots_.size();
+    for (std::size_t slot = FirstSlot(section, key, slotCount);; slot = (slot + 1) % slotCount) {
         const std::uint32_t held = slots_[slot];
-        if (held == 0) return nullptr;
+        if (held == 0) return slot;
         const Entry& entry = entries_[held - 1];
         if (EqualsIgnoringCase(view(entry.section), section) &&
             EqualsIgnoringCase(view(entry.key), key)) {
-            return &entry;
+            return slot;
         }
     }
+}
+
+const LanguageTexts::Entry* LanguageTexts::find(std::string_view section,
+                                                std::string_view key) const {
+    if (slots_.empty()) return nullptr;
+    const std::uint32_t held = slots_[slotOf(section, key)];
+    return held == 0 ? nullptr : &entries_[held - 1];
 }
 
 std::string LanguageTexts::langText(int key) const {

@@ -51,6 +51,9 @@ class LanguageTexts {
     std::string_view view(Piece piece) const {
         return std::string_view(text_).substr(piece.at, piece.size);
     }
+    // The slot of that name's entry, or the empty slot where it would go. The table is never
+    // full, so there is one.
+    std::size_t slotOf(std::string_view section, std::string_view key) const;
     // The entry of that name, or null.
     const Entry* find(std::string_view section, std::string_view key) const;
 

@@ -6,10 +6,17 @@
 namespace torvik {
 namespace {
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Plain loops: the lines are short and most have no blanks to skip.
 std::string_view Trim(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    std::size_t first = 0;
+    std::size_t end = s.size();
+    while (first < end && IsBlank(s[first])) ++first;
+    while (end > first && IsBlank(s[end - 1])) --end;
+    return s.substr(first, end - first);
 }
 
 // The section name of a "[name]" line, or nothing.
