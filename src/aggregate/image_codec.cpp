@@ -18,12 +18,6 @@ namespace {
 
 using AreaStep = void (*)(Codeplug&);
 
-struct EncodeStep {
-    AreaStep encode;
-    // Reported, word for word, when this area cannot be encoded.
-    std::string_view failureText;
-};
-
 // The DTMF switches that live in the option area travel through the option codec.
 OptionAreaDtmf DtmfInOptionArea(const DtmfSettings& dtmf) {
     return {dtmf.aniEnabled, dtmf.digitDuration};
@@ -41,46 +35,72 @@ void UnpackOptionArea(Codeplug& c) {
     c.record.dtmf.digitDuration = dtmf.digitDuration;
 }
 
-// The radio's fixed encode order, one line an area. Scan and emergency fields are bytes by
-// construction and cannot fail today; they are trapped all the same so that a future field
-// that can fail never escapes as a crash.
-constexpr EncodeStep kEncodeOrder[] = {
-    {[](Codeplug& c) { PackScan(c.record.scan, c.image); }, "SetCommDataByScanError"},
-    {[](Codeplug& c) { PackEmergency(c.record.emergency, c.image); }, "SetCommDataByAlertError"},
-    {[](Codeplug& c) { EncodeChannels(c.channels, c.image); }, "SetCommDataByFrequencyError"},
-    {PackOptionArea, "SetCommDataByOptionError"},
-    {[](Codeplug& c) { PackFiveTone(c.record.fiveTone, c.record.decodeTime, c.image); },
+struct AreaCodec {
+    AreaStep decode;
+    // Null for an area the program only reads.
+    AreaStep encode;
+    // Reported, word for word, when this area cannot be encoded.
+    std::string_view failureText;
+};
+
+// One line an area, in the order of ImageArea, which is the fixed decode order. Scan and
+// emergency fields are bytes by construction and cannot fail today; they are trapped all the
+// same so that a future field that can fail never escapes as a crash.
+constexpr AreaCodec kAreaCodecs[kImageAreaCount] = {
+    {[](Codeplug& c) { DecodeChannels(c.image, c.channels); },
+     [](Codeplug& c) { EncodeChannels(c.channels, c.image); }, "SetCommDataByFrequencyError"},
+    {[](Codeplug& c) { UnpackScan(c.image, c.record.scan); },
+     [](Codeplug& c) { PackScan(c.record.scan, c.image); }, "SetCommDataByScanError"},
+    {[](Codeplug& c) { UnpackEmergency(c.image, c.record.emergency); },
+     [](Codeplug& c) { PackEmergency(c.record.emergency, c.image); }, "SetCommDataByAlertError"},
+    {[](Codeplug& c) { UnpackRadioInfo(c.image, c.radioInfo); }, nullptr, {}},
+    {UnpackOptionArea, PackOptionArea, "SetCommDataByOptionError"},
+    {[](Codeplug& c) { UnpackFiveTone(c.image, c.record.fiveTone, c.record.decodeTime); },
+     [](Codeplug& c) { PackFiveTone(c.record.fiveTone, c.record.decodeTime, c.image); },
      "SetCommDataBy5ToneError"},
-    {[](Codeplug& c) { PackTwoTone(c.record.twoTone, c.image); }, "SetCommDataBy2ToneError"},
-    {[](Codeplug& c) { PackDtmf(c.record.dtmf, c.image); }, "SetCommDataByDTMFError"},
-    {[](Codeplug& c) { PackCommBook(c.record.commBook, c.image); },
+    {[](Codeplug& c) { UnpackTwoTone(c.image, c.record.twoTone); },
+     [](Codeplug& c) { PackTwoTone(c.record.twoTone, c.image); }, "SetCommDataBy2ToneError"},
+    {[](Codeplug& c) { UnpackDtmf(c.image, c.record.dtmf); },
+     [](Codeplug& c) { PackDtmf(c.record.dtmf, c.image); }, "SetCommDataByDTMFError"},
+    {[](Codeplug& c) { UnpackCommBook(c.image, c.record.commBook); },
+     [](Codeplug& c) { PackCommBook(c.record.commBook, c.image); },
      "SetCommDataByDTMFCommuBookError"},
 };
 
-// The fixed decode order.
-constexpr AreaStep kDecodeOrder[] = {
-    [](Codeplug& c) { DecodeChannels(c.image, c.channels); },
-    [](Codeplug& c) { UnpackScan(c.image, c.record.scan); },
-    [](Codeplug& c) { UnpackEmergency(c.image, c.record.emergency); },
-    [](Codeplug& c) { UnpackRadioInfo(c.image, c.radioInfo); },
-    UnpackOptionArea,
-    [](Codeplug& c) { UnpackFiveTone(c.image, c.record.fiveTone, c.record.decodeTime); },
-    [](Codeplug& c) { UnpackTwoTone(c.image, c.record.twoTone); },
-    [](Codeplug& c) { UnpackDtmf(c.image, c.record.dtmf); },
-    [](Codeplug& c) { UnpackCommBook(c.image, c.record.commBook); },
+// The radio's fixed encode order.
+constexpr ImageArea kEncodeOrder[] = {
+    ImageArea::Scan,     ImageArea::Emergency, ImageArea::Channels, ImageArea::Options,
+    ImageArea::FiveTone, ImageArea::TwoTone,   ImageArea::Dtmf,     ImageArea::CommBook,
 };
+
+const AreaCodec& CodecOf(ImageArea area) {
+    return kAreaCodecs[static_cast<std::size_t>(area)];
+}
 
 }  // namespace
 
+bool EncodeImageArea(Codeplug& codeplug, ImageArea area, Reporter& reporter) {
+    const AreaCodec& codec = CodecOf(area);
+    if (!codec.encode) return true;
+    try {
+        codec.encode(codeplug);
+        return true;
+    } catch (const std::exception& error) {
+        // The area's own text for the user, and the encoder's reason (which record, which
+        // field, which value) beside it.
+        reporter.showDetailed(Severity::Error, codec.failureText, error.what());
+        return false;
+    }
+}
+
+void DecodeImageArea(Codeplug& codeplug, ImageArea area) {
+    CodecOf(area).decode(codeplug);
+}
+
 std::optional<EncodedImage> EncodeImage(Codeplug& codeplug, Reporter& reporter) {
     PrefillImage(codeplug.image);
-    for (const EncodeStep& step : kEncodeOrder) {
-        try {
-            step.encode(codeplug);
-        } catch (const std::exception& error) {
-            // The area's own text for the user, and the encoder's reason (which record,
-            // which field, which value) beside it.
-            reporter.showDetailed(Severity::Error, step.failureText, error.what());
+    for (const ImageArea area : kEncodeOrder) {
+        if (!EncodeImageArea(codeplug, area, reporter)) {
             PrefillImage(codeplug.image);
             return std::nullopt;
         }
@@ -89,7 +109,9 @@ std::optional<EncodedImage> EncodeImage(Codeplug& codeplug, Reporter& reporter) 
 }
 
 void DecodeImage(Codeplug& codeplug) {
-    for (AreaStep decode : kDecodeOrder) decode(codeplug);
+    for (int area = 0; area < kImageAreaCount; ++area) {
+        DecodeImageArea(codeplug, static_cast<ImageArea>(area));
+    }
 }
 
 }  // namespace torvik

@@ -9,6 +9,20 @@
 
 namespace torvik {
 
+// The parts of the image that each have a codec of their own, in the order they are decoded.
+enum class ImageArea {
+    Channels,
+    Scan,
+    Emergency,
+    RadioInfo,
+    Options,
+    FiveTone,
+    TwoTone,
+    Dtmf,
+    CommBook
+};
+inline constexpr int kImageAreaCount = 9;
+
 // An image that EncodeImage built completely. A write transfer accepts nothing else, so a
 // half-encoded image can never be sent.
 class EncodedImage {
@@ -25,6 +39,14 @@ class EncodedImage {
 // fails reports its own fixed message, with the reason it gave as the detail, and stops the
 // run; the image is then prefilled again and nothing is returned.
 std::optional<EncodedImage> EncodeImage(Codeplug& codeplug, Reporter& reporter);
+
+// Runs one area's encoder over the codeplug's image. An area that cannot be encoded reports
+// its own fixed message, with the reason as the detail, and gives false; the image may then
+// hold part of the area. The radio information is never written: it gives true at once.
+bool EncodeImageArea(Codeplug& codeplug, ImageArea area, Reporter& reporter);
+
+// Rebuilds one area's part of the codeplug from its image. Decoders never fail.
+void DecodeImageArea(Codeplug& codeplug, ImageArea area);
 
 // Rebuilds the channel table and every function record from the codeplug's image, after a
 // completed read with the radio's band already made current. Decoders never fail.

@@ -45,20 +45,32 @@ struct Refusal {
     std::string reason;
 };
 
+// Orders column names without regard to case, and looks them up without copying the name.
+struct CaseBlindLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(),
+            [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+    }
+};
+
+// The header's columns: each name, in any case, to its position.
+using ColumnIndex = std::map<std::string, std::size_t, CaseBlindLess>;
+
 // One row with its cells looked up by column name.
 class CsvRow {
   public:
-    CsvRow(const std::map<std::string, std::size_t>& columns, const CsvLine& line)
-        : columns_(columns), line_(line) {}
-    bool has(std::string_view column) const { return columns_.contains(Lower(column)); }
+    CsvRow(const ColumnIndex& columns, const CsvLine& line) : columns_(columns), line_(line) {}
+    bool has(std::string_view column) const { return columns_.contains(column); }
     std::string get(std::string_view column) const {
-        const auto it = columns_.find(Lower(column));
+        const auto it = columns_.find(column);
         if (it == columns_.end() || it->second >= line_.fields.size()) return {};
         return Trimmed(line_.fields[it->second]);
     }
 
   private:
-    const std::map<std::string, std::size_t>& columns_;
+    const ColumnIndex& columns_;
     const CsvLine& line_;
 };
 
@@ -321,11 +333,11 @@ ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
         result.refused.push_back({0, "the file holds no header line"});
         return result;
     }
-    std::map<std::string, std::size_t> columns;
+    ColumnIndex columns;
     for (std::size_t i = 0; i < lines[0].fields.size(); ++i)
-        columns.emplace(Lower(Trimmed(lines[0].fields[i])), i);
+        columns.emplace(Trimmed(lines[0].fields[i]), i);
     for (const char* required : {"Location", "Frequency"}) {
-        if (!columns.contains(Lower(required))) {
+        if (!columns.contains(std::string_view(required))) {
             result.refused.push_back(
                 {lines[0].lineNumber, std::string("the header has no '") + required + "' column"});
         }

@@ -35,4 +35,9 @@ std::optional<CodeplugJsonContent> CodeplugFromJson(const QJsonObject& object,
 std::optional<CodeplugJsonContent> CodeplugFromJsonText(const QByteArray& text,
                                                         JsonFieldError& error);
 
+// A document's ChannelTable alone, refused as CodeplugFromJson refuses it, with the
+// ChannelCount beside it; the document's other records are not read.
+std::optional<ChannelTable> ChannelTableFromJson(const QJsonObject& document,
+                                                 JsonFieldError& error);
+
 }  // namespace torvik

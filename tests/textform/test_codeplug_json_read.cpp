@@ -71,6 +71,16 @@ class CodeplugJsonReadTest : public QObject {
         expected.SavedBandCode = 48;
         expected.ChannelCount = 3;
         QCOMPARE(content->record, expected);
+        // The channel table reads alone, with only its count beside it.
+        const QJsonObject full = CodeplugToJson(codeplug);
+        QJsonObject tableOnly{{"ChannelCount", full["ChannelCount"]},
+                              {"ChannelTable", full["ChannelTable"]}};
+        const auto table = ChannelTableFromJson(tableOnly, error);
+        QVERIFY2(table, error.path.c_str());
+        QCOMPARE(*table, codeplug.channels);
+        tableOnly.remove("ChannelCount");
+        QVERIFY(!ChannelTableFromJson(tableOnly, error));
+        QCOMPARE(error.path, std::string("ChannelCount"));
         // GBK text is readable text in the document; bytes that are none go as hex.
         const QJsonObject json = CodeplugToJson(codeplug);
         QCOMPARE(json["OptionSettings"]["welcomeMessage"].toString(), QString("中文   "));
@@ -179,6 +189,11 @@ class CodeplugJsonReadTest : public QObject {
         json["ChannelTable"] = table;
         JsonFieldError error;
         QVERIFY(!CodeplugFromJson(json, error));
+        QCOMPARE(QString::fromStdString(error.path), path);
+        // The table read alone refuses it the same way.
+        const QJsonObject tableOnly{{"ChannelCount", json["ChannelCount"]},
+                                    {"ChannelTable", json["ChannelTable"]}};
+        QVERIFY(!ChannelTableFromJson(tableOnly, error));
         QCOMPARE(QString::fromStdString(error.path), path);
     }
 

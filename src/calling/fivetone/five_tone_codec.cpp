@@ -52,12 +52,13 @@ void PutCodeBlock(FiveToneCode& code, RadioImage& image, std::size_t base, std::
     for (const auto& field : L::kCodeByteFields) image.at(base + field.offset) = code.*field.member;
 
     // Two symbols to a byte; an odd count ends with the repeat symbol. A symbol past the
-    // code's text (cut at NUL and trimmed) is the repeat symbol too.
-    const std::string_view text = code.code.view();
+    // code's text (cut at NUL and trimmed) is the repeat symbol too. Most blocks hold no
+    // code, and their text is never looked at.
+    auto out = image.block(base + L::kCodeSymbols, ByteCountFor(code.length));
+    const std::string_view text = out.empty() ? std::string_view() : code.code.view();
     auto symbol = [&](std::size_t i) {
         return i < text.size() && i < code.length ? text[i] : kRepeatSymbol;
     };
-    auto out = image.block(base + L::kCodeSymbols, ByteCountFor(code.length));
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = static_cast<std::uint8_t>(HexDigitValue(symbol(2 * i)) * 16 +
                                            HexDigitValue(symbol(2 * i + 1)));
