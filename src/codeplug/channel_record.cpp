@@ -33,6 +33,11 @@ std::string ChannelLabel(int number) {
     }
 }
 
+const std::array<ChannelRecord, kChannelSlots>& EmptyChannelSlots() {
+    static const std::array<ChannelRecord, kChannelSlots> slots{};
+    return slots;
+}
+
 ChannelRecord NewChannelRecord(int number) {
     ChannelRecord record;
     record.Number = static_cast<std::int16_t>(number);

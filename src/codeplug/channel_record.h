@@ -136,10 +136,15 @@ void VisitChannelFields(Record& record, Visit&& visit) {
     VisitFields(kChannelRecordFields, record, visit);
 }
 
+// Every slot of a table as a new table has it: default records, made once.
+const std::array<ChannelRecord, kChannelSlots>& EmptyChannelSlots();
+
 // A fixed table of slots of which the first ChannelCount hold the used channels, each
-// identified by its own Number, not by its position.
+// identified by its own Number, not by its position. A new table copies its empty slots
+// rather than build 203 records field by field: snapshots, undo steps and file reads make
+// tables all the time.
 struct ChannelTable {
-    std::array<ChannelRecord, kChannelSlots> records{};
+    std::array<ChannelRecord, kChannelSlots> records = EmptyChannelSlots();
     std::int16_t ChannelCount = 0;
 
     std::span<ChannelRecord> used() { return {records.data(), UsedCount()}; }

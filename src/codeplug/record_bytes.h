@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <tuple>
@@ -131,7 +132,7 @@ inline void ReadValue(ByteReader& r, std::uint8_t& v) {
 template <std::size_t N>
 void ReadValue(ByteReader& r, FixedText<N>& t) {
     const std::span<const std::uint8_t> b = r.take(N);
-    std::copy(b.begin(), b.end(), t.bytes.begin());
+    std::memcpy(t.bytes.data(), b.data(), N);
 }
 template <class T, std::size_t N>
 void ReadValue(ByteReader& r, std::array<T, N>& a) {

@@ -106,7 +106,6 @@ ChannelTable ReplaceMemoryChannels(const ChannelTable& table,
         return nullptr;
     };
     ChannelTable out;
-    out.records.fill(NewChannelRecord(0));
     std::size_t count = 0;
     std::set<int> placed;
     auto put = [&](const ChannelRecord& c) {

@@ -16,13 +16,17 @@ std::string_view Trim(std::string_view s) {
     std::size_t end = s.size();
     while (first < end && IsBlank(s[first])) ++first;
     while (end > first && IsBlank(s[end - 1])) --end;
-    return s.substr(first, end - first);
+    return {s.data() + first, end - first};
 }
 
-// The section name of a "[name]" line, or nothing.
+// The section name of a "[name]" line, or nothing. Every look-up asks this of every line, and
+// most lines are no section: their first non-blank character settles it.
 std::optional<std::string_view> SectionName(std::string_view line) {
+    std::size_t first = 0;
+    while (first < line.size() && IsBlank(line[first])) ++first;
+    if (first == line.size() || line[first] != '[') return std::nullopt;
     line = Trim(line);
-    if (line.size() < 2 || line.front() != '[') return std::nullopt;
+    if (line.size() < 2) return std::nullopt;
     const std::size_t close = line.find(']');
     if (close == std::string_view::npos) return std::nullopt;
     return Trim(line.substr(1, close - 1));

@@ -58,7 +58,6 @@ std::optional<LoadedPair> ParseFilePair(std::string_view data, std::string_view 
     const std::size_t available = channels.size() / kChannelFileRecordSize;
     const std::size_t read = std::min<std::size_t>(available, static_cast<std::size_t>(count));
     std::set<int> numbers;
-    pair.channels.records.fill(NewChannelRecord(0));
     for (std::size_t i = 0; i < read; ++i) {
         const ChannelRecord record = FromBytes<ChannelRecord>(
             AsBytes(channels).subspan(i * kChannelFileRecordSize, kChannelFileRecordSize));

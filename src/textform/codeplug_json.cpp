@@ -38,7 +38,6 @@ ChannelTable ReadChannelTable(const QJsonObject& document, std::int16_t channelC
         json_read::Refuse("ChannelCount", "is not the number of channels in ChannelTable");
     }
     ChannelTable result;
-    result.records.fill(NewChannelRecord(0));
     std::set<int> numbers;
     const JsonPath tablePath("ChannelTable");
     for (qsizetype i = 0; i < channels.size(); ++i) {
