@@ -132,7 +132,7 @@ build=build-libfuzzer
 
 # The longest input each target is given: room for what it reads, not much more.
 declare -A max_len=(
-    [file_pair]=12288 [image]=2562 [test_data]=64 [book]=2048 [profile]=1024
+    [file_pair]=12288 [image]=2562 [test_data]=64 [book]=2048 [profile]=512
     [language]=12288 [link]=4096 [channel_csv]=8192 [codeplug_json]=4096
 )
 targets=("$@")

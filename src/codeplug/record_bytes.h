@@ -153,11 +153,18 @@ std::vector<std::uint8_t> ToBytes(const T& value) {
     return out;
 }
 
+// Reads every field of `value` over what it held, with no new value made and copied: a file
+// read fills its records in place.
+template <class T>
+void ReadFromBytes(std::span<const std::uint8_t> in, T& value) {
+    ByteReader r(in);
+    ReadValue(r, value);
+}
+
 template <class T>
 T FromBytes(std::span<const std::uint8_t> in) {
     T value{};
-    ByteReader r(in);
-    ReadValue(r, value);
+    ReadFromBytes(in, value);
     return value;
 }
 

@@ -51,7 +51,7 @@ std::optional<LoadedPair> ReadFilePair(const std::filesystem::path& path) {
 std::optional<LoadedPair> ParseFilePair(std::string_view data, std::string_view channels) {
     if (data.size() < kDataFileSize) return std::nullopt;
     LoadedPair pair;
-    pair.record = FromBytes<CodeplugRecord>(AsBytes(data));
+    ReadFromBytes(AsBytes(data), pair.record);
     const int count = pair.record.ChannelCount;
     if (count < 0 || count > kChannelSlots) return std::nullopt;
 
@@ -59,11 +59,11 @@ std::optional<LoadedPair> ParseFilePair(std::string_view data, std::string_view 
     const std::size_t read = std::min<std::size_t>(available, static_cast<std::size_t>(count));
     std::set<int> numbers;
     for (std::size_t i = 0; i < read; ++i) {
-        const ChannelRecord record = FromBytes<ChannelRecord>(
-            AsBytes(channels).subspan(i * kChannelFileRecordSize, kChannelFileRecordSize));
+        ChannelRecord& record = pair.channels.records[i];
+        ReadFromBytes(AsBytes(channels).subspan(i * kChannelFileRecordSize, kChannelFileRecordSize),
+                      record);
         if (record.Number < 1 || record.Number > kChannelSlots) return std::nullopt;
         if (!numbers.insert(record.Number).second) return std::nullopt;
-        pair.channels.records[i] = record;
     }
     pair.channels.ChannelCount = static_cast<std::int16_t>(read);
     pair.record.ChannelCount = pair.channels.ChannelCount;
