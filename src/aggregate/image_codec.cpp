@@ -1,6 +1,7 @@
 #include "aggregate/image_codec.h"
 
 #include <exception>
+#include <iterator>
 #include <string_view>
 
 #include "calling/commbook/comm_book_codec.h"
@@ -46,7 +47,7 @@ struct AreaCodec {
 // One line an area, in the order of ImageArea, which is the fixed decode order. Scan and
 // emergency fields are bytes by construction and cannot fail today; they are trapped all the
 // same so that a future field that can fail never escapes as a crash.
-constexpr AreaCodec kAreaCodecs[kImageAreaCount] = {
+constexpr AreaCodec kAreaCodecs[] = {
     {[](Codeplug& c) { DecodeChannels(c.image, c.channels); },
      [](Codeplug& c) { EncodeChannels(c.channels, c.image); }, "SetCommDataByFrequencyError"},
     {[](Codeplug& c) { UnpackScan(c.image, c.record.scan); },
@@ -66,6 +67,9 @@ constexpr AreaCodec kAreaCodecs[kImageAreaCount] = {
      [](Codeplug& c) { PackCommBook(c.record.commBook, c.image); },
      "SetCommDataByDTMFCommuBookError"},
 };
+
+// A row for every area, so that no area can be left without its decoder.
+static_assert(std::size(kAreaCodecs) == kImageAreaCount);
 
 // The radio's fixed encode order.
 constexpr ImageArea kEncodeOrder[] = {
