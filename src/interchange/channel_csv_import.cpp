@@ -1,7 +1,9 @@
 // Reading the channel CSV: columns found by their header name, one channel per row, each
 // row taken whole or refused with the reason.
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -18,18 +20,19 @@ namespace {
 
 constexpr std::size_t kNameWidth = 7;
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string Trimmed(std::string_view text) {
+// A cell without the blanks around it.
+std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
-    return std::string(text);
+    return text;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
 }
 
 std::string MhzText(std::int64_t tenHz) {
@@ -40,37 +43,82 @@ std::int64_t TenHz(double mhz) {
     return std::llround(mhz * 100000.0);
 }
 
-// A row that cannot become a channel; what() is the reason shown beside its line number.
-struct Refusal {
-    std::string reason;
+// Why a row cannot become a channel, shown beside its line number; nothing while it can. A
+// refusal is returned, not thrown: in a file from another tool most rows may be refused.
+using Refusal = std::optional<std::string>;
+
+// The columns the importer reads, by what they hold; every other column is passed over.
+enum class Column : std::uint8_t {
+    Location,
+    Name,
+    Frequency,
+    Duplex,
+    Offset,
+    ToneMode,
+    TxTone,       // the tone sent with Tone, and a cross mode's sent tone
+    SquelchTone,  // the tone of TSQL, and a cross mode's received tone
+    DcsCode,
+    RxDcsCode,
+    DcsPolarity,
+    CrossMode,
+    Mode,
+    Step,
+    Skip,
+    Power,
 };
 
-// Orders column names without regard to case, and looks them up without copying the name.
-struct CaseBlindLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(),
-            [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-    }
-};
+// Each column's header as files name it, in the order of Column.
+constexpr std::array<std::string_view, 16> kColumnHeaders{
+    "Location",  "Name",      "Frequency", "Duplex",     "Offset",       "Tone",
+    "rToneFreq", "cToneFreq", "DtcsCode",  "RxDtcsCode", "DtcsPolarity", "CrossMode",
+    "Mode",      "TStep",     "Skip",      "Power"};
+static_assert(kColumnHeaders.size() == static_cast<std::size_t>(Column::Power) + 1);
 
-// The header's columns: each name, in any case, to its position.
-using ColumnIndex = std::map<std::string, std::size_t, CaseBlindLess>;
+std::string_view HeaderOf(Column column) {
+    return kColumnHeaders[static_cast<std::size_t>(column)];
+}
 
-// One row with its cells looked up by column name.
-class CsvRow {
+// Where each column stands in the header, found once for the file: a name in any case, its
+// first occurrence when it is repeated.
+class ColumnPositions {
   public:
-    CsvRow(const ColumnIndex& columns, const CsvLine& line) : columns_(columns), line_(line) {}
-    bool has(std::string_view column) const { return columns_.contains(column); }
-    std::string get(std::string_view column) const {
-        const auto it = columns_.find(column);
-        if (it == columns_.end() || it->second >= line_.fields.size()) return {};
-        return Trimmed(line_.fields[it->second]);
+    explicit ColumnPositions(const CsvLine& header) {
+        for (std::size_t i = 0; i < header.fields.size(); ++i) {
+            const std::string_view name = Trimmed(header.fields[i]);
+            for (std::size_t c = 0; c < kColumnHeaders.size(); ++c) {
+                if (positions_[c] == kAbsent && SameIgnoringCase(name, kColumnHeaders[c]))
+                    positions_[c] = i;
+            }
+        }
+    }
+    bool has(Column column) const { return position(column) != kAbsent; }
+    std::size_t position(Column column) const {
+        return positions_[static_cast<std::size_t>(column)];
     }
 
   private:
-    const ColumnIndex& columns_;
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+    std::array<std::size_t, kColumnHeaders.size()> positions_ = Absent();
+    static constexpr std::array<std::size_t, kColumnHeaders.size()> Absent() {
+        std::array<std::size_t, kColumnHeaders.size()> all{};
+        all.fill(kAbsent);
+        return all;
+    }
+};
+
+// One row with its cells looked up by column; a cell the row is too short for is empty.
+class CsvRow {
+  public:
+    CsvRow(const ColumnPositions& columns, const CsvLine& line) : columns_(columns), line_(line) {}
+    bool has(Column column) const { return columns_.has(column); }
+    std::string_view get(Column column) const {
+        const std::size_t at = columns_.position(column);
+        if (at >= line_.fields.size()) return {};
+        return Trimmed(line_.fields[at]);
+    }
+
+  private:
+    const ColumnPositions& columns_;
     const CsvLine& line_;
 };
 
@@ -81,24 +129,26 @@ struct RowContext {
     std::vector<std::string>& notes;
 };
 
-int ParseLocation(const std::string& text) {
-    if (text.empty()) throw Refusal{"no Location"};
+Refusal ParseLocation(std::string_view text, int& location) {
+    if (text.empty()) return "no Location";
     if (text.size() > 6 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        throw Refusal{"Location '" + text + "' is not a whole number"};
+        return "Location '" + std::string(text) + "' is not a whole number";
     }
-    const int location = std::stoi(text);
+    std::from_chars(text.data(), text.data() + text.size(), location);
     if (location >= kMemoryChannels) {
-        throw Refusal{"Location " + text + " is outside 0..199"};
+        return "Location " + std::string(text) + " is outside 0..199";
     }
-    return location;
+    return std::nullopt;
 }
 
-void ReadName(RowContext& c, ChannelRecord& channel) {
-    if (!c.row.has("Name")) return;
-    const std::string text = c.row.get("Name");
+Refusal ReadName(RowContext& c, ChannelRecord& channel) {
+    if (!c.row.has(Column::Name)) return std::nullopt;
+    const std::string_view text = c.row.get(Column::Name);
     const std::optional<std::string> gbk = Utf8ToGbk(text);
-    if (!gbk) throw Refusal{"the name '" + text + "' has characters the radio cannot show"};
+    if (!gbk) {
+        return "the name '" + std::string(text) + "' has characters the radio cannot show";
+    }
     // Cut at the width without splitting a double-byte character.
     std::size_t width = 0;
     while (width < gbk->size()) {
@@ -109,56 +159,58 @@ void ReadName(RowContext& c, ChannelRecord& channel) {
     }
     const std::string name = gbk->substr(0, width);
     if (width < gbk->size()) {
-        c.notes.push_back("name '" + text + "' shortened to '" + GbkToUtf8Lossy(name) + "'");
+        c.notes.push_back("name '" + std::string(text) + "' shortened to '" + GbkToUtf8Lossy(name) +
+                          "'");
     }
     // A name that did not change keeps the bytes it was stored with.
-    if (channel.Name.text() == CutAtNul(name)) return;
-    channel.Name = FixedText<kNameWidth>::Raw(name + std::string(kNameWidth - width, ' '));
+    if (channel.Name.text() != CutAtNul(name))
+        channel.Name = FixedText<kNameWidth>::Raw(name + std::string(kNameWidth - width, ' '));
+    return std::nullopt;
 }
 
-std::int64_t ReadReceive(RowContext& c, ChannelRecord& channel) {
-    const std::string text = c.row.get("Frequency");
-    if (text.empty()) throw Refusal{"no Frequency"};
+// Also gives the receive frequency taken, in 10 Hz units.
+Refusal ReadReceive(RowContext& c, ChannelRecord& channel, std::int64_t& snapped) {
+    const std::string_view text = c.row.get(Column::Frequency);
+    if (text.empty()) return "no Frequency";
     const std::optional<std::int64_t> rx = TenHzOfMhzText(text);
-    if (!rx) throw Refusal{"Frequency '" + text + "' is not a number of MHz"};
+    if (!rx) return "Frequency '" + std::string(text) + "' is not a number of MHz";
     const BandLimits& limits = c.band.limits();
     if (*rx < TenHz(limits.RxLow) || *rx > TenHz(limits.RxHigh)) {
-        throw Refusal{"frequency " + MhzText(*rx) + " MHz is outside the band's receive range " +
-                      MhzText(TenHz(limits.RxLow)) + " - " + MhzText(TenHz(limits.RxHigh)) +
-                      " MHz"};
+        return "frequency " + MhzText(*rx) + " MHz is outside the band's receive range " +
+               MhzText(TenHz(limits.RxLow)) + " - " + MhzText(TenHz(limits.RxHigh)) + " MHz";
     }
-    const std::int64_t snapped = TenHz(SnapRxFrequency(static_cast<double>(*rx) / 1e5, c.band));
+    snapped = TenHz(SnapRxFrequency(static_cast<double>(*rx) / 1e5, c.band));
     if (snapped != *rx) {
         c.notes.push_back("frequency " + MhzText(*rx) + " MHz snapped to " + MhzText(snapped) +
                           " MHz");
     }
     channel.RxFreq = FixedText<9>::Raw(CodeOfTenHz(snapped));
-    return snapped;
+    return std::nullopt;
 }
 
-void ReadDuplex(RowContext& c, ChannelRecord& channel, std::int64_t rx) {
-    if (!c.row.has("Duplex")) return;
-    const std::string duplex = Lower(c.row.get("Duplex"));
-    if (duplex == "off") {
+Refusal ReadDuplex(RowContext& c, ChannelRecord& channel, std::int64_t rx) {
+    if (!c.row.has(Column::Duplex)) return std::nullopt;
+    const std::string_view duplex = c.row.get(Column::Duplex);
+    if (SameIgnoringCase(duplex, "off")) {
         // The shift stays as it was; it counts again once transmitting is allowed.
         channel.TxInhibit = 1;
-        return;
+        return std::nullopt;
     }
     std::int64_t tx = rx;
-    if (duplex == "+" || duplex == "-" || duplex == "split") {
-        const std::string text = c.row.get("Offset");
+    const bool split = SameIgnoringCase(duplex, "split");
+    if (duplex == "+" || duplex == "-" || split) {
+        const std::string_view text = c.row.get(Column::Offset);
         const std::optional<std::int64_t> value = TenHzOfMhzText(text.empty() ? "0" : text);
-        if (!value) throw Refusal{"Offset '" + text + "' is not a number of MHz"};
-        tx = duplex == "+" ? rx + *value : duplex == "-" ? rx - *value : *value;
+        if (!value) return "Offset '" + std::string(text) + "' is not a number of MHz";
+        tx = split ? *value : duplex == "+" ? rx + *value : rx - *value;
     } else if (!duplex.empty()) {
-        throw Refusal{"Duplex '" + c.row.get("Duplex") + "' is not one of +, -, split, off"};
+        return "Duplex '" + std::string(duplex) + "' is not one of +, -, split, off";
     }
     const BandLimits& limits = c.band.limits();
     if (tx < TenHz(limits.TxLow) || tx > TenHz(limits.TxHigh)) {
-        throw Refusal{"transmit frequency " + MhzText(tx) +
-                      " MHz is outside the band's transmit range " + MhzText(TenHz(limits.TxLow)) +
-                      " - " + MhzText(TenHz(limits.TxHigh)) +
-                      " MHz (Duplex off makes a receive-only channel)"};
+        return "transmit frequency " + MhzText(tx) + " MHz is outside the band's transmit range " +
+               MhzText(TenHz(limits.TxLow)) + " - " + MhzText(TenHz(limits.TxHigh)) +
+               " MHz (Duplex off makes a receive-only channel)";
     }
     const std::int64_t snapped = TenHz(SnapTxFrequency(static_cast<double>(tx) / 1e5, c.band));
     if (snapped != tx) {
@@ -168,6 +220,7 @@ void ReadDuplex(RowContext& c, ChannelRecord& channel, std::int64_t rx) {
     channel.TxInhibit = 0;
     channel.ShiftDir = static_cast<std::int16_t>(snapped < rx ? 1 : snapped > rx ? 2 : 0);
     channel.Offset = FixedText<9>::Raw(CodeOfTenHz(snapped < rx ? rx - snapped : snapped - rx));
+    return std::nullopt;
 }
 
 enum class ToneKind { None, Ctcss, Dcs };
@@ -186,77 +239,84 @@ std::int16_t ToneTypeOf(ToneKind kind) {
                                                              : kToneNone);
 }
 
-int ActiveCtcss(RowContext& c, std::string_view column) {
-    const std::string text = c.row.get(column);
+// The tone of a side in use: one the radio has, or the row is refused.
+Refusal ActiveCtcss(RowContext& c, Column column, std::int16_t& tone) {
+    const std::string_view text = c.row.get(column);
     const std::optional<int> index = CtcssIndexOfText(text);
-    if (!index)
-        throw Refusal{"CTCSS tone '" + text + "' (" + std::string(column) +
-                      ") is not one the radio has"};
-    return *index;
+    if (!index) {
+        return "CTCSS tone '" + std::string(text) + "' (" + std::string(HeaderOf(column)) +
+               ") is not one the radio has";
+    }
+    tone = static_cast<std::int16_t>(*index);
+    return std::nullopt;
 }
 
-int ActiveDcs(RowContext& c, std::string_view column) {
-    const std::string text = c.row.get(column);
+Refusal ActiveDcs(RowContext& c, Column column, std::int16_t& dcs) {
+    const std::string_view text = c.row.get(column);
     const std::optional<int> code = DcsCodeOfText(text);
-    if (!code)
-        throw Refusal{"DCS code '" + text + "' (" + std::string(column) +
-                      ") is not one the radio has"};
-    return *code;
+    if (!code) {
+        return "DCS code '" + std::string(text) + "' (" + std::string(HeaderOf(column)) +
+               ") is not one the radio has";
+    }
+    dcs = static_cast<std::int16_t>(*code);
+    return std::nullopt;
 }
 
-void ReadTones(RowContext& c, ChannelRecord& channel) {
-    if (!c.row.has("Tone")) return;
+Refusal ReadTones(RowContext& c, ChannelRecord& channel) {
+    if (!c.row.has(Column::ToneMode)) return std::nullopt;
     // The values of the sides not in use are kept as well, as the editor keeps them.
-    if (auto v = CtcssIndexOfText(c.row.get("rToneFreq")))
+    if (auto v = CtcssIndexOfText(c.row.get(Column::TxTone)))
         channel.TxCtcss = static_cast<std::int16_t>(*v);
-    if (auto v = CtcssIndexOfText(c.row.get("cToneFreq")))
+    if (auto v = CtcssIndexOfText(c.row.get(Column::SquelchTone)))
         channel.RxCtcss = static_cast<std::int16_t>(*v);
-    if (auto v = DcsCodeOfText(c.row.get("DtcsCode")))
+    if (auto v = DcsCodeOfText(c.row.get(Column::DcsCode)))
         channel.TxDcs = static_cast<std::int16_t>(*v);
     // Files without a RxDtcsCode column (older CHIRP versions write none) mean the DtcsCode
     // for both sides.
-    const std::string_view rxDcsColumn = c.row.has("RxDtcsCode") ? "RxDtcsCode" : "DtcsCode";
+    const Column rxDcsColumn = c.row.has(Column::RxDcsCode) ? Column::RxDcsCode : Column::DcsCode;
     if (auto v = DcsCodeOfText(c.row.get(rxDcsColumn)))
         channel.RxDcs = static_cast<std::int16_t>(*v);
 
-    const std::string mode = c.row.get("Tone");
+    const std::string_view mode = c.row.get(Column::ToneMode);
     ToneKind tx = ToneKind::None, rx = ToneKind::None;
-    std::string_view txColumn = "rToneFreq", rxColumn = "cToneFreq";
+    Column txColumn = Column::TxTone, rxColumn = Column::SquelchTone;
     if (mode == "Tone") {
         tx = ToneKind::Ctcss;
     } else if (mode == "TSQL") {
         tx = rx = ToneKind::Ctcss;
-        txColumn = "cToneFreq";
+        txColumn = Column::SquelchTone;
     } else if (mode == "DTCS") {
         tx = rx = ToneKind::Dcs;
-        txColumn = rxColumn = "DtcsCode";
+        txColumn = rxColumn = Column::DcsCode;
     } else if (mode == "Cross") {
         // Without a CrossMode column a cross tone is CHIRP's default, Tone->Tone.
-        const std::string cross = c.row.has("CrossMode") ? c.row.get("CrossMode") : "Tone->Tone";
+        const std::string_view cross =
+            c.row.has(Column::CrossMode) ? c.row.get(Column::CrossMode) : "Tone->Tone";
         const std::size_t arrow = cross.find("->");
         bool knownTx = false, knownRx = false;
-        if (arrow != std::string::npos) {
-            tx = ToneKindOf(std::string_view(cross).substr(0, arrow), knownTx);
-            rx = ToneKindOf(std::string_view(cross).substr(arrow + 2), knownRx);
+        if (arrow != std::string_view::npos) {
+            tx = ToneKindOf(cross.substr(0, arrow), knownTx);
+            rx = ToneKindOf(cross.substr(arrow + 2), knownRx);
         }
         if (!knownTx || !knownRx || (tx == ToneKind::None && rx == ToneKind::None)) {
-            throw Refusal{"CrossMode '" + cross + "' is not one the radio can use"};
+            return "CrossMode '" + std::string(cross) + "' is not one the radio can use";
         }
-        if (tx == ToneKind::Dcs) txColumn = "DtcsCode";
+        if (tx == ToneKind::Dcs) txColumn = Column::DcsCode;
         if (rx == ToneKind::Dcs) rxColumn = rxDcsColumn;
     } else if (!mode.empty()) {
-        throw Refusal{"Tone '" + mode + "' is not one of Tone, TSQL, DTCS, Cross"};
+        return "Tone '" + std::string(mode) + "' is not one of Tone, TSQL, DTCS, Cross";
     }
-    if (tx == ToneKind::Ctcss)
-        channel.TxCtcss = static_cast<std::int16_t>(ActiveCtcss(c, txColumn));
-    if (tx == ToneKind::Dcs) channel.TxDcs = static_cast<std::int16_t>(ActiveDcs(c, txColumn));
-    if (rx == ToneKind::Ctcss)
-        channel.RxCtcss = static_cast<std::int16_t>(ActiveCtcss(c, rxColumn));
-    if (rx == ToneKind::Dcs) channel.RxDcs = static_cast<std::int16_t>(ActiveDcs(c, rxColumn));
+    Refusal refusal;
+    if (tx == ToneKind::Ctcss) refusal = ActiveCtcss(c, txColumn, channel.TxCtcss);
+    if (tx == ToneKind::Dcs) refusal = ActiveDcs(c, txColumn, channel.TxDcs);
+    if (refusal) return refusal;
+    if (rx == ToneKind::Ctcss) refusal = ActiveCtcss(c, rxColumn, channel.RxCtcss);
+    if (rx == ToneKind::Dcs) refusal = ActiveDcs(c, rxColumn, channel.RxDcs);
+    if (refusal) return refusal;
     channel.TxToneType = ToneTypeOf(tx);
     channel.RxToneType = ToneTypeOf(rx);
 
-    const std::string polarity = c.row.get("DtcsPolarity");
+    const std::string_view polarity = c.row.get(Column::DcsPolarity);
     auto invert = [](char p) -> std::optional<std::int16_t> {
         if (p == 'N') return 0;
         if (p == 'R') return 1;
@@ -268,59 +328,62 @@ void ReadTones(RowContext& c, ChannelRecord& channel) {
         channel.TxDcsInvert = *txInvert;
         channel.RxDcsInvert = *rxInvert;
     } else if ((tx == ToneKind::Dcs || rx == ToneKind::Dcs) && !polarity.empty()) {
-        throw Refusal{"DtcsPolarity '" + polarity + "' is not one of NN, NR, RN, RR"};
+        return "DtcsPolarity '" + std::string(polarity) + "' is not one of NN, NR, RN, RR";
     }
+    return std::nullopt;
 }
 
-void ReadMode(RowContext& c, ChannelRecord& channel) {
-    const std::string mode = c.row.get("Mode");
-    if (mode.empty()) return;
+Refusal ReadMode(RowContext& c, ChannelRecord& channel) {
+    const std::string_view mode = c.row.get(Column::Mode);
+    if (mode.empty()) return std::nullopt;
     if (mode == "NFM") {
         channel.Bandwidth = 2;
     } else if (mode == "FM") {
         // FM is 25 kHz; a channel that had 20 kHz keeps it, the CSV has no name for it.
         if (channel.Bandwidth != 1) channel.Bandwidth = 0;
     } else {
-        throw Refusal{"Mode '" + mode + "' is not one the radio has (FM or NFM)"};
+        return "Mode '" + std::string(mode) + "' is not one the radio has (FM or NFM)";
     }
+    return std::nullopt;
 }
 
-void ReadStep(RowContext& c, ChannelRecord& channel) {
-    const std::string text = c.row.get("TStep");
-    if (text.empty()) return;
+Refusal ReadStep(RowContext& c, ChannelRecord& channel) {
+    const std::string_view text = c.row.get(Column::Step);
+    if (text.empty()) return std::nullopt;
     bool exact = false;
     const std::optional<int> step = StepOfText(text, c.band.code(), exact);
-    if (!step) throw Refusal{"TStep '" + text + "' is not a number of kHz"};
+    if (!step) return "TStep '" + std::string(text) + "' is not a number of kHz";
     if (!exact) {
-        c.notes.push_back("step " + text + " kHz is not one of the band's; " +
+        c.notes.push_back("step " + std::string(text) + " kHz is not one of the band's; " +
                           StepCsvText(*step, c.band.code()) + " kHz taken");
     }
     channel.Step = static_cast<std::int16_t>(*step);
+    return std::nullopt;
 }
 
-void ReadPower(RowContext& c, ChannelRecord& channel) {
-    const std::string text = c.row.get("Power");
-    if (text.empty()) return;
+Refusal ReadPower(RowContext& c, ChannelRecord& channel) {
+    const std::string_view text = c.row.get(Column::Power);
+    if (text.empty()) return std::nullopt;
     const std::optional<int> level = PowerLevelOfText(text);
-    if (!level) throw Refusal{"Power '" + text + "' is not a wattage such as 5.0W"};
+    if (!level) return "Power '" + std::string(text) + "' is not a wattage such as 5.0W";
     if (TxPowerEntry(channel.TxPower) != *level)
         channel.TxPower = static_cast<std::int16_t>(*level);
+    return std::nullopt;
 }
 
-ChannelRecord ReadChannel(RowContext& c, int number, const ChannelTable& base) {
-    const ChannelRecord* existing = base.find(number);
-    ChannelRecord channel = existing ? *existing : NewChannelRecord(number);
-    channel.Number = static_cast<std::int16_t>(number);
-    channel.Used = 1;
-    ReadName(c, channel);
-    const std::int64_t rx = ReadReceive(c, channel);
-    ReadDuplex(c, channel, rx);
-    ReadTones(c, channel);
-    ReadMode(c, channel);
-    ReadStep(c, channel);
-    if (c.row.has("Skip")) channel.ScanSkip = Lower(c.row.get("Skip")) == "s" ? 1 : 0;
-    ReadPower(c, channel);
-    return channel;
+// The row's channel over `channel`, which holds the base's channel of that number or a new
+// one; the first refusal stops the reading.
+Refusal ReadChannel(RowContext& c, ChannelRecord& channel) {
+    if (Refusal refusal = ReadName(c, channel)) return refusal;
+    std::int64_t rx = 0;
+    if (Refusal refusal = ReadReceive(c, channel, rx)) return refusal;
+    if (Refusal refusal = ReadDuplex(c, channel, rx)) return refusal;
+    if (Refusal refusal = ReadTones(c, channel)) return refusal;
+    if (Refusal refusal = ReadMode(c, channel)) return refusal;
+    if (Refusal refusal = ReadStep(c, channel)) return refusal;
+    if (c.row.has(Column::Skip))
+        channel.ScanSkip = SameIgnoringCase(c.row.get(Column::Skip), "s") ? 1 : 0;
+    return ReadPower(c, channel);
 }
 
 }  // namespace
@@ -333,13 +396,12 @@ ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
         result.refused.push_back({0, "the file holds no header line"});
         return result;
     }
-    ColumnIndex columns;
-    for (std::size_t i = 0; i < lines[0].fields.size(); ++i)
-        columns.emplace(Trimmed(lines[0].fields[i]), i);
-    for (const char* required : {"Location", "Frequency"}) {
-        if (!columns.contains(std::string_view(required))) {
+    const ColumnPositions columns(lines[0]);
+    for (const Column required : {Column::Location, Column::Frequency}) {
+        if (!columns.has(required)) {
             result.refused.push_back(
-                {lines[0].lineNumber, std::string("the header has no '") + required + "' column"});
+                {lines[0].lineNumber,
+                 "the header has no '" + std::string(HeaderOf(required)) + "' column"});
         }
     }
     if (!result.refused.empty()) return result;
@@ -350,20 +412,30 @@ ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
         const CsvRow row(columns, line);
         std::vector<std::string> notes;
         RowContext context{row, band, notes};
-        try {
-            const int location = ParseLocation(row.get("Location"));
+        int location = 0;
+        Refusal refusal = ParseLocation(row.get(Column::Location), location);
+        if (!refusal) {
             if (const auto seen = lineOfLocation.find(location); seen != lineOfLocation.end()) {
-                throw Refusal{"Location " + std::to_string(location) + " is already on line " +
-                              std::to_string(seen->second)};
+                refusal = "Location " + std::to_string(location) + " is already on line " +
+                          std::to_string(seen->second);
             }
-            ChannelRecord channel = ReadChannel(context, location + 1, base);
-            lineOfLocation.emplace(location, line.lineNumber);
-            result.channels.push_back(channel);
-            for (std::string& note : notes)
-                result.notes.push_back({line.lineNumber, std::move(note)});
-        } catch (const Refusal& refusal) {
-            result.refused.push_back({line.lineNumber, refusal.reason});
         }
+        if (refusal) {
+            result.refused.push_back({line.lineNumber, std::move(*refusal)});
+            continue;
+        }
+        const int number = location + 1;
+        const ChannelRecord* existing = base.find(number);
+        ChannelRecord channel = existing ? *existing : NewChannelRecord(number);
+        channel.Number = static_cast<std::int16_t>(number);
+        channel.Used = 1;
+        if (Refusal refused = ReadChannel(context, channel)) {
+            result.refused.push_back({line.lineNumber, std::move(*refused)});
+            continue;
+        }
+        lineOfLocation.emplace(location, line.lineNumber);
+        result.channels.push_back(channel);
+        for (std::string& note : notes) result.notes.push_back({line.lineNumber, std::move(note)});
     }
     std::stable_sort(
         result.channels.begin(), result.channels.end(),

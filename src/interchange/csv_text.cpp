@@ -1,5 +1,7 @@
 #include "interchange/csv_text.h"
 
+#include <algorithm>
+
 namespace torvik {
 
 std::vector<CsvLine> ParseCsv(std::string_view text) {
@@ -19,29 +21,37 @@ std::vector<CsvLine> ParseSeparated(std::string_view text, const char separator)
         record.fields.push_back(std::move(field));
         field.clear();
     };
+    std::size_t width = 0;  // fields of the last record: the next most likely has as many
     auto endRecord = [&] {
         if (fieldStarted || !record.fields.empty()) {
             endField();
+            width = record.fields.size();
             lines.push_back(std::move(record));
         }
         record = CsvLine{};
+        record.fields.reserve(width);
         field.clear();
         fieldStarted = false;
         record.lineNumber = line;
     };
+    // Runs of plain characters are taken whole: only these four change what follows.
+    const char specials[] = {separator, '"', '\r', '\n'};
+    const std::string_view special(specials, sizeof specials);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
+            // Everything up to the next quote is the field's, line breaks included.
+            const std::size_t quote = text.find('"', i);
+            const std::string_view run = text.substr(i, quote - i);
+            line += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+            field += run;
+            if (quote == std::string_view::npos) break;  // an unclosed quote runs to the end
+            i = quote;
+            if (i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
             } else {
-                if (c == '\n') ++line;
-                field += c;
+                quoted = false;
             }
             continue;
         }
@@ -62,9 +72,12 @@ std::vector<CsvLine> ParseSeparated(std::string_view text, const char separator)
                 ++line;
                 endRecord();
                 break;
-            default:
-                field += c;
+            default: {
+                const std::size_t end = std::min(text.find_first_of(special, i + 1), text.size());
+                field += text.substr(i, end - i);
                 fieldStarted = true;
+                i = end - 1;
+            }
         }
     }
     endRecord();
@@ -76,12 +89,13 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 }
 
 std::string SeparatedRecord(const std::vector<std::string>& fields, const char separator) {
-    const std::string special = std::string(1, separator) + "\"\r\n";
+    const char specials[] = {separator, '"', '\r', '\n'};
+    const std::string_view special(specials, sizeof specials);
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += separator;
         const std::string& f = fields[i];
-        if (f.find_first_of(special) == std::string::npos) {
+        if (std::string_view(f).find_first_of(special) == std::string_view::npos) {
             out += f;
             continue;
         }
