@@ -130,10 +130,12 @@ seconds="${1:-60}"
 shift || true
 build=build-libfuzzer
 
-# The longest input each target is given: room for what it reads, not much more.
+# The longest input each target is given: room for what it reads, not much more. A channel
+# CSV input holds a header and a few rows: every row is read by the same code, so more rows
+# only cost time (the stored corpus keeps its rows in files of that size).
 declare -A max_len=(
     [file_pair]=12288 [image]=2562 [test_data]=64 [book]=2048 [profile]=512
-    [language]=12288 [link]=4096 [channel_csv]=8192 [codeplug_json]=4096
+    [language]=12288 [link]=4096 [channel_csv]=512 [codeplug_json]=4096
 )
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")

@@ -54,8 +54,10 @@ int FuzzLink(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t setup = input.next();
 
     test::FakeSerialPort port;
+    port.keepSent = false;
     test::FakeTimer timer;
     test::ScriptedRadio radio(port);
+    radio.keepHistory = false;
     test::RecordingLinkHost host;
     SilentReporter reporter(Answer::Ok);
     Codeplug& codeplug = BlankCodeplug();

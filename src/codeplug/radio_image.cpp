@@ -4,6 +4,10 @@
 
 namespace torvik {
 
+void RadioImage::outOfRange() {
+    throw ImageRangeError("radio image address out of range");
+}
+
 void RadioImage::fill(std::size_t first, std::size_t last, std::uint8_t value) {
     if (last < first) throw ImageRangeError("radio image fill range reversed");
     auto run = block(first, last - first + 1);

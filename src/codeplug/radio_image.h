@@ -44,12 +44,13 @@ class RadioImage {
     bool operator==(const RadioImage&) const = default;
 
   private:
-    static std::size_t checked(std::size_t address, std::size_t length) {
-        if (address >= kSize || length > kSize - address) {
-            throw ImageRangeError("radio image address out of range");
-        }
+    // Inlined into every access, where the layout's constant addresses usually fold the
+    // check away; the throw stays out of line.
+    [[gnu::always_inline]] static std::size_t checked(std::size_t address, std::size_t length) {
+        if (address >= kSize || length > kSize - address) outOfRange();
         return address;
     }
+    [[noreturn]] static void outOfRange();
 
     std::array<std::uint8_t, kSize> bytes_;
 };

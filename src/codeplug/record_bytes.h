@@ -41,20 +41,26 @@ class ByteWriter {
     std::vector<std::uint8_t>& out_;
 };
 
+template <class T>
+void ReadFromBytes(std::span<const std::uint8_t> in, T& value);
+
+// Reads a record's fields in order. Only ReadFromBytes makes one, after checking once that
+// the input holds the whole record, so no field read checks the length again: a data file
+// holds thousands of fields.
 class ByteReader {
   public:
-    explicit ByteReader(std::span<const std::uint8_t> in) : in_(in) {}
-    std::uint8_t byte() { return take(1)[0]; }
-    // The next `count` bytes, checked once: records read text fields and numbers this way.
+    std::uint8_t byte() { return in_[pos_++]; }
     std::span<const std::uint8_t> take(std::size_t count) {
-        if (count > in_.size() - pos_) throw ShortInputError("record data ends early");
         const std::span<const std::uint8_t> run = in_.subspan(pos_, count);
         pos_ += count;
         return run;
     }
-    std::size_t position() const { return pos_; }
 
   private:
+    explicit ByteReader(std::span<const std::uint8_t> in) : in_(in) {}
+    template <class T>
+    friend void ReadFromBytes(std::span<const std::uint8_t> in, T& value);
+
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
 };
@@ -154,9 +160,11 @@ std::vector<std::uint8_t> ToBytes(const T& value) {
 }
 
 // Reads every field of `value` over what it held, with no new value made and copied: a file
-// read fills its records in place.
+// read fills its records in place. Input shorter than the record throws ShortInputError
+// before any field is read.
 template <class T>
 void ReadFromBytes(std::span<const std::uint8_t> in, T& value) {
+    if (in.size() < SerializedSize<T>) throw ShortInputError("record data ends early");
     ByteReader r(in);
     ReadValue(r, value);
 }

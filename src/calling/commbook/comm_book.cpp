@@ -72,14 +72,18 @@ void SortCommBook(CommBook& book) {
         sorted = sorted && (i == 0 || keys[i - 1].first <= keys[i].first);
     }
 
+    // On a book already in order the exchange sort below swaps nothing: only the numbers
+    // are set.
+    if (sorted) {
+        for (std::size_t i = 0; i < book.size(); ++i) book[i].number = static_cast<std::int16_t>(i);
+        return;
+    }
+
     // The exchange sort the radio's book has always been sorted with: it is not stable, and
-    // entries with equal keys (the empty ones above all) must land where they always have. On
-    // a book already in order it swaps nothing, so that case skips it.
-    if (!sorted) {
-        for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
-            for (std::size_t j = i + 1; j < keys.size(); ++j) {
-                if (keys[j].first < keys[i].first) std::swap(keys[i], keys[j]);
-            }
+    // entries with equal keys (the empty ones above all) must land where they always have.
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            if (keys[j].first < keys[i].first) std::swap(keys[i], keys[j]);
         }
     }
 

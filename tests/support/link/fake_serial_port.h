@@ -33,6 +33,8 @@ class FakeSerialPort : public SerialPort {
     std::string openFailureText;
     // Writes fail while set (a device that has gone); opening a port clears it.
     bool failWrites = false;
+    // Whether each write is kept in `sent`; the fuzz target, which never looks, turns it off.
+    bool keepSent = true;
 
     std::vector<Sent> sent;
     std::vector<Opened> opens;
@@ -99,7 +101,7 @@ class FakeSerialPort : public SerialPort {
     bool write(std::span<const std::uint8_t> bytes) override {
         if (!open_ || failWrites) return false;
         Bytes frame(bytes.begin(), bytes.end());
-        sent.push_back({frame, threshold_});
+        if (keepSent) sent.push_back({frame, threshold_});
         if (onWrite) onWrite(frame);
         return true;
     }

@@ -44,7 +44,10 @@ class ScriptedRadio {
     // What goes wrong with the answer to `frame`; `seen` counts earlier equal frames.
     std::function<Fault(const Bytes& frame, int seen)> fault;
 
-    std::vector<Bytes> heard;           // every frame that reached the radio
+    std::vector<Bytes> heard;  // every frame that reached the radio
+    // Whether `heard` and the count of each frame (a fault's `seen`) are kept; the fuzz
+    // target, which sets no fault and never looks, turns it off.
+    bool keepHistory = true;
     std::vector<int> writtenAddresses;  // addresses of the data frames it stored
 
     explicit ScriptedRadio(FakeSerialPort& port) : memory(InitialMemory()), port_(port) {
@@ -74,8 +77,11 @@ class ScriptedRadio {
     // Takes a frame written to the port (installed as the port's far side by the constructor).
     void hear(const Bytes& frame) {
         if (reachable && !reachable(port_.currentPort(), port_.currentLine())) return;
-        heard.push_back(frame);
-        const int seen = seen_[frame]++;
+        int seen = 0;
+        if (keepHistory) {
+            heard.push_back(frame);
+            seen = seen_[frame]++;
+        }
         const Fault f = fault ? fault(frame, seen) : Fault::None;
         if (f == Fault::CablePulled) {
             port_.failWrites = true;
