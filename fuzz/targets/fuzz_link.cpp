@@ -8,7 +8,8 @@
 // to its end; retry questions get Retry a few times.
 // Reads and writes start three blocks before the end of their range: every block is taken
 // by the same code, so the blocks skipped would only cost time, and each input reaches the
-// end of a connection (its last acknowledgement, the adoption of what was read).
+// end of a connection (its last acknowledgement, the adoption of what was read). A write
+// sends the blank codeplug's image, encoded once: encoding is the same work for every input.
 #include <algorithm>
 
 #include "fuzz_targets.h"
@@ -45,7 +46,15 @@ class InputCursor {
 // More than a whole read or write with every frame repeated a few times.
 constexpr int kStepLimit = 20000;
 constexpr int kRetries = 3;
-constexpr std::int32_t kFirstBlockAddress = 0x3FD0;
+constexpr std::int32_t kFirstBlockAddress = 0x3FF0;
+
+const EncodedImage& BlankImage() {
+    static const EncodedImage image = [] {
+        SilentReporter reporter;
+        return *EncodeImage(BlankCodeplug(), reporter);
+    }();
+    return image;
+}
 
 }  // namespace
 
@@ -60,6 +69,7 @@ int FuzzLink(const std::uint8_t* data, std::size_t size) {
     radio.keepHistory = false;
     test::RecordingLinkHost host;
     SilentReporter reporter(Answer::Ok);
+    const EncodedImage& image = BlankImage();  // before the codeplug: it encodes one
     Codeplug& codeplug = BlankCodeplug();
     FeatureFlags features;
     TestData testData{};
@@ -71,7 +81,7 @@ int FuzzLink(const std::uint8_t* data, std::size_t size) {
     }
     bool stopAsked = false;
     LinkEngine engine(LinkContext{codeplug, features, testData, factoryMode, settings, port, timer,
-                                  reporter, host, kFirstBlockAddress});
+                                  reporter, host, kFirstBlockAddress, &image});
 
     port.onWrite = [&](const Bytes& frame) {
         if (input.empty()) {

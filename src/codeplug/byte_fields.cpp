@@ -1,5 +1,7 @@
 #include "codeplug/byte_fields.h"
 
+#include <algorithm>
+
 namespace torvik {
 
 namespace {
@@ -56,9 +58,9 @@ std::uint16_t GetBigEndian16(const RadioImage& image, std::size_t address) {
 
 void PutImageName(std::string_view text, std::span<std::uint8_t> out) {
     const std::uint8_t fill = text.empty() ? 0x00 : 0x20;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : fill;
-    }
+    const std::size_t length = std::min(text.size(), out.size());
+    std::copy_n(text.begin(), length, out.begin());
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(length), out.end(), fill);
 }
 
 }  // namespace torvik

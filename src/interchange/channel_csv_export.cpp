@@ -53,7 +53,9 @@ ChannelCsvExport ChannelsToCsv(const ChannelTable& table, const Band& band) {
         memory.begin(), memory.end(),
         [](const ChannelRecord* a, const ChannelRecord* b) { return a->Number < b->Number; });
     ChannelCsvExport out;
-    out.text = CsvRecord({kChannelCsvColumns.begin(), kChannelCsvColumns.end()}) + "\r\n";
+    static const std::string header =
+        CsvRecord({kChannelCsvColumns.begin(), kChannelCsvColumns.end()}) + "\r\n";
+    out.text = header;
     for (const ChannelRecord* c : memory) {
         const std::string label = ChannelLabel(c->Number);
         const std::optional<std::string> rx = MhzTextOfCode(c->RxFreq.raw());
@@ -87,7 +89,8 @@ ChannelCsvExport ChannelsToCsv(const ChannelTable& table, const Band& band) {
                                      "",
                                      "",
                                      ""};
-        out.text += CsvRecord(row) + "\r\n";
+        AppendSeparatedRecord(out.text, row, ',');
+        out.text += "\r\n";
     }
     if (!special.empty()) {
         std::string names;

@@ -11,6 +11,7 @@ std::vector<CsvLine> ParseCsv(std::string_view text) {
 std::vector<CsvLine> ParseSeparated(std::string_view text, const char separator) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<CsvLine> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     CsvLine record;
     std::string field;
     bool quoted = false;
@@ -89,9 +90,15 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 }
 
 std::string SeparatedRecord(const std::vector<std::string>& fields, const char separator) {
+    std::string out;
+    AppendSeparatedRecord(out, fields, separator);
+    return out;
+}
+
+void AppendSeparatedRecord(std::string& out, const std::vector<std::string>& fields,
+                           const char separator) {
     const char specials[] = {separator, '"', '\r', '\n'};
     const std::string_view special(specials, sizeof specials);
-    std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += separator;
         const std::string& f = fields[i];
@@ -106,7 +113,6 @@ std::string SeparatedRecord(const std::vector<std::string>& fields, const char s
         }
         out += '"';
     }
-    return out;
 }
 
 }  // namespace torvik

@@ -24,5 +24,8 @@ std::vector<CsvLine> ParseSeparated(std::string_view text, char separator);
 // One record line with its LF-less end: fields joined by commas, quoted where needed.
 std::string CsvRecord(const std::vector<std::string>& fields);
 std::string SeparatedRecord(const std::vector<std::string>& fields, char separator);
+// The same added to the end of `out`, so a file is built record by record without copies.
+void AppendSeparatedRecord(std::string& out, const std::vector<std::string>& fields,
+                           char separator);
 
 }  // namespace torvik

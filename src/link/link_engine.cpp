@@ -93,7 +93,8 @@ bool LinkEngine::startTransfer(LinkMode mode, bool confirm) {
                           BuiltInText(read ? TextId::ConfirmRead : TextId::ConfirmWrite, language),
                           Buttons::OkCancel) == Answer::Ok;
     if (go && !read) {
-        outgoing_ = EncodeImage(ctx_.codeplug, ctx_.reporter);
+        outgoing_ = ctx_.encodedImage ? std::optional(*ctx_.encodedImage)
+                                      : EncodeImage(ctx_.codeplug, ctx_.reporter);
         go = outgoing_.has_value();
     }
     if (!go) {

@@ -44,6 +44,10 @@ struct LinkContext {
     // starts a few blocks before the end lets the fuzz target reach a connection's end on
     // every input instead of spending it on a thousand identical blocks.
     std::int32_t firstBlockAddress = 0;
+    // What a write sends, when it was encoded before the connection; none (every real
+    // write) encodes the codeplug as the write starts. The fuzz target encodes its one
+    // blank codeplug once: encoding costs more than the blocks a session then writes.
+    const EncodedImage* encodedImage = nullptr;
 };
 
 class LinkEngine final : public LinkAnswers, private SerialPortListener, private WaitTimerListener {

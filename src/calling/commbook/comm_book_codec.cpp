@@ -17,9 +17,9 @@ constexpr char kErased = static_cast<char>(0xFF);
 
 // `text` into `out`, then zeros to its end.
 void PutZeroFilled(std::string_view text, std::span<std::uint8_t> out) {
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0;
-    }
+    const std::size_t length = std::min(text.size(), out.size());
+    std::copy_n(text.begin(), length, out.begin());
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(length), out.end(), 0);
 }
 
 bool IsDigitChar(char c) {

@@ -95,14 +95,16 @@ class ScriptedRadio {
         }
         if (f == Fault::BadChecksum && reply.size() > 2) reply[reply.size() - 2] ^= 0xFF;
         if (f == Fault::ExtraByte) reply.push_back(0x00);
-        Bytes all = frame;
+        Bytes all;
+        all.reserve(frame.size() + reply.size());
+        all.insert(all.end(), frame.begin(), frame.end());
         all.insert(all.end(), reply.begin(), reply.end());
         if (f == Fault::Split) {
             const auto half = static_cast<std::ptrdiff_t>(all.size() / 2);
             port_.arrive(Bytes(all.begin(), all.begin() + half));
             port_.arrive(Bytes(all.begin() + half, all.end()));
         } else {
-            port_.arrive(all);
+            port_.arrive(std::move(all));
         }
     }
 
