@@ -6,10 +6,10 @@
 // from the input alone, silence, a serial error, or the true answer with the person stopping
 // the connection. Once the input is used up the radio answers truly, so every session runs
 // to its end; retry questions get Retry a few times.
-// Reads and writes start three blocks before the end of their range: every block is taken
-// by the same code, so the blocks skipped would only cost time, and each input reaches the
-// end of a connection (its last acknowledgement, the adoption of what was read). A write
-// sends the blank codeplug's image, encoded once: encoding is the same work for every input.
+// Reads and writes move only the last block of their range: every block is taken by the
+// same code, so the blocks skipped would only cost time, and each input reaches the end of
+// a connection (its last acknowledgement, the adoption of what was read). A write sends the
+// blank codeplug's image, encoded once: encoding is the same work for every input.
 #include <algorithm>
 
 #include "fuzz_targets.h"

@@ -2,6 +2,7 @@
 // checks a write adds, encoding failures, serial errors and the factory write of the test data.
 #include <QtTest>
 
+#include "platform/silent_reporter.h"
 #include "support/link/link_bench.h"
 
 using namespace torvik;
@@ -71,6 +72,32 @@ class LinkWriteTest : public QObject {
                  (std::vector<std::string>{"open Write data to radio", "close", "finished 2 ok"}));
         QCOMPARE(bench.host.progress.back(), 100);
         QVERIFY(!bench.port.isOpen());
+    }
+
+    void anImageEncodedBeforehandIsSentAsItIs() {
+        Codeplug other;
+        AddChannel(other);
+        SilentReporter silent;
+        const std::optional<EncodedImage> prepared = EncodeImage(other, silent);
+        QVERIFY(prepared);
+
+        LinkBench bench;
+        const Codeplug untouched = *bench.codeplug;
+        bench.engine.reset();
+        bench.engine = std::make_unique<LinkEngine>(
+            LinkContext{*bench.codeplug, bench.features, bench.testData, false, bench.settings,
+                        bench.port, bench.timer, bench.reporter, bench.host, 0, &*prepared});
+        bench.reporter.answers = {Answer::Ok};
+        QVERIFY(bench.engine->beginWrite());
+        QCOMPARE(bench.run(), 0);
+
+        QCOMPARE(bench.shown(), QStringList{"write ok"});
+        for (int a = 0x100; a < 0x4000; ++a) {
+            if (bench.radio.memory[a] != prepared->image().at(a))
+                QFAIL(qPrintable(QString("byte %1").arg(a, 0, 16)));
+        }
+        // The bench's own codeplug was not encoded: its image is as it was.
+        QVERIFY(bench.codeplug->image == untouched.image);
     }
 
     void repeatRequestsCostNoRetry() {
