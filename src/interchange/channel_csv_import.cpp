@@ -14,6 +14,7 @@
 #include "interchange/channel_csv_values.h"
 #include "interchange/csv_text.h"
 #include "platform/gbk.h"
+#include "platform/profile_file.h"
 
 namespace torvik {
 namespace {
@@ -27,16 +28,6 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
     return text;
-}
-
-// Column names and keywords are ASCII: other bytes compare as they are, whatever the locale.
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::string MhzText(std::int64_t tenHz) {
@@ -90,7 +81,7 @@ class ColumnPositions {
         for (std::size_t i = 0; i < header.fields.size(); ++i) {
             const std::string_view name = Trimmed(header.fields[i]);
             for (std::size_t c = 0; c < kColumnHeaders.size(); ++c) {
-                if (positions_[c] == kAbsent && SameIgnoringCase(name, kColumnHeaders[c]))
+                if (positions_[c] == kAbsent && EqualsIgnoringCase(name, kColumnHeaders[c]))
                     positions_[c] = i;
             }
         }
@@ -195,13 +186,13 @@ Refusal ReadReceive(RowContext& c, ChannelRecord& channel, std::int64_t& snapped
 Refusal ReadDuplex(RowContext& c, ChannelRecord& channel, std::int64_t rx) {
     if (!c.row.has(Column::Duplex)) return std::nullopt;
     const std::string_view duplex = c.row.get(Column::Duplex);
-    if (SameIgnoringCase(duplex, "off")) {
+    if (EqualsIgnoringCase(duplex, "off")) {
         // The shift stays as it was; it counts again once transmitting is allowed.
         channel.TxInhibit = 1;
         return std::nullopt;
     }
     std::int64_t tx = rx;
-    const bool split = SameIgnoringCase(duplex, "split");
+    const bool split = EqualsIgnoringCase(duplex, "split");
     if (duplex == "+" || duplex == "-" || split) {
         const std::string_view text = c.row.get(Column::Offset);
         const std::optional<std::int64_t> value = TenHzOfMhzText(text.empty() ? "0" : text);
@@ -386,7 +377,7 @@ Refusal ReadChannel(RowContext& c, ChannelRecord& channel) {
     if (Refusal refusal = ReadMode(c, channel)) return refusal;
     if (Refusal refusal = ReadStep(c, channel)) return refusal;
     if (c.row.has(Column::Skip))
-        channel.ScanSkip = SameIgnoringCase(c.row.get(Column::Skip), "s") ? 1 : 0;
+        channel.ScanSkip = EqualsIgnoringCase(c.row.get(Column::Skip), "s") ? 1 : 0;
     return ReadPower(c, channel);
 }
 
