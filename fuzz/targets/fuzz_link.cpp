@@ -9,38 +9,71 @@
 // Reads and writes move only the last block of their range: every block is taken by the
 // same code, so the blocks skipped would only cost time, and each input reaches the end of
 // a connection (its last acknowledgement, the adoption of what was read). A write sends the
-// blank codeplug's image, encoded once: encoding is the same work for every input.
+// blank codeplug's image, encoded once, and a read leaves the codeplug's records undecoded:
+// encoding and decoding are the image target's work, the same for every input here.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "fuzz_targets.h"
 #include "link/link_engine.h"
 #include "platform/silent_reporter.h"
 #include "support/link/fake_serial_port.h"
 #include "support/link/fake_timer.h"
-#include "support/link/recording_link_host.h"
 #include "support/link/scripted_radio.h"
 
 namespace torvik::fuzz {
 namespace {
 
 using test::Bytes;
+using test::Frame;
 
 class InputCursor {
   public:
     InputCursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool empty() const { return at_ >= size_; }
     std::uint8_t next() { return empty() ? 0 : data_[at_++]; }
-    Bytes take(std::size_t n) {
+    // Up to `n` more input bytes, appended to `out`.
+    void appendTo(Bytes& out, std::size_t n) {
         n = std::min(n, size_ - at_);
-        Bytes bytes(data_ + at_, data_ + at_ + n);
+        out.insert(out.end(), data_ + at_, data_ + at_ + n);
         at_ += n;
-        return bytes;
     }
 
   private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;
+};
+
+// The person at the controls, who answers the engine's questions and keeps nothing else:
+// the tests' recording host would spend more on its records than the engine on a session.
+class AnsweringHost final : public LinkHost {
+  public:
+    LinkAnswers* answers = nullptr;       // where the open question's answer goes
+    bool retryAsked = false;              // else the open question is the password
+    std::optional<std::string> password;  // typed at the first password question
+
+    void offerSaveBeforeRead() override {}
+    void openProgress(std::string_view) override {}
+    void setProgressCaption(std::string_view) override {}
+    void setProgressValue(int) override {}
+    void closeProgress() override {}
+    void askRetry(std::string_view, LinkAnswers& to) override {
+        retryAsked = true;
+        answers = &to;
+    }
+    void askPassword(std::string_view, LinkAnswers& to) override {
+        retryAsked = false;
+        answers = &to;
+    }
+    void withdrawQuestion() override { answers = nullptr; }
+    std::vector<PortId> searchCandidates() override { return {}; }
+    void savePortSettings(const PortSettings&) override {}
+    void featuresChanged(const FeatureFlags&) override {}
+    void readCompleted() override {}
+    void infoReadCompleted() override {}
+    void sessionFinished(LinkMode, SessionEnd) override {}
 };
 
 // More than a whole read or write with every frame repeated a few times.
@@ -67,7 +100,7 @@ int FuzzLink(const std::uint8_t* data, std::size_t size) {
     test::FakeTimer timer;
     test::ScriptedRadio radio(port);
     radio.keepHistory = false;
-    test::RecordingLinkHost host;
+    AnsweringHost host;
     SilentReporter reporter(Answer::Ok);
     const EncodedImage& image = BlankImage();  // before the codeplug: it encodes one
     Codeplug& codeplug = BlankCodeplug();
@@ -77,13 +110,13 @@ int FuzzLink(const std::uint8_t* data, std::size_t size) {
     const bool factoryMode = (setup & 0x04) != 0;
     if (setup & 0x08) {
         radio.setPassword("1234");
-        host.passwords.push_back(setup & 0x10 ? "1234" : "9");
+        host.password = setup & 0x10 ? "1234" : "9";
     }
     bool stopAsked = false;
     LinkEngine engine(LinkContext{codeplug, features, testData, factoryMode, settings, port, timer,
-                                  reporter, host, kFirstBlockAddress, &image});
+                                  reporter, host, kFirstBlockAddress, &image, false});
 
-    port.onWrite = [&](const Bytes& frame) {
+    port.onWrite = [&](Frame frame) {
         if (input.empty()) {
             radio.hear(frame);
             return;
@@ -93,15 +126,17 @@ int FuzzLink(const std::uint8_t* data, std::size_t size) {
                 radio.hear(frame);
                 break;
             case 1: {
-                Bytes reply = frame;
-                const Bytes tail = input.take(input.next());
-                reply.insert(reply.end(), tail.begin(), tail.end());
-                port.arrive(reply);
+                Bytes reply(frame.begin(), frame.end());
+                input.appendTo(reply, input.next());
+                port.arrive(std::move(reply));
                 break;
             }
-            case 2:
-                port.arrive(input.take(input.next()));
+            case 2: {
+                Bytes reply;
+                input.appendTo(reply, input.next());
+                port.arrive(std::move(reply));
                 break;
+            }
             case 3:
                 break;  // silence
             case 4:
@@ -140,13 +175,11 @@ int FuzzLink(const std::uint8_t* data, std::size_t size) {
         if (timer.expire()) continue;
         LinkAnswers* to = host.answers;
         if (!to) break;  // nothing more can happen
-        const std::string question = host.openQuestion;
         host.answers = nullptr;
-        host.openQuestion.clear();
-        if (question == "retry") {
+        if (host.retryAsked) {
             to->answerRetry(retries++ < kRetries);
         } else {
-            to->answerPassword(host.nextPassword());
+            to->answerPassword(std::exchange(host.password, std::nullopt));
         }
     }
     if (!engine.isIdle()) engine.cancel();

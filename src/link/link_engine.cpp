@@ -335,7 +335,7 @@ void LinkEngine::finishSession(SessionEnd end) {
         std::copy(radio.begin(), radio.end(),
                   ctx_.codeplug.image.block(RadioImage::kTestDataEnd, radio.size()).begin());
         ctx_.codeplug.band.setCode(ctx_.codeplug.identity.RadioBandCode);
-        DecodeImage(ctx_.codeplug);
+        if (ctx_.decodeReadImage) DecodeImage(ctx_.codeplug);
         if (receivedTestData_) ctx_.testData = *receivedTestData_;
         ctx_.host.readCompleted();
         // A check read is one step of a bigger command, which says how it ended.

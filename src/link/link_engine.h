@@ -48,6 +48,10 @@ struct LinkContext {
     // write) encodes the codeplug as the write starts. The fuzz target encodes its one
     // blank codeplug once: encoding costs more than the blocks a session then writes.
     const EncodedImage* encodedImage = nullptr;
+    // Whether a completed read rebuilds the codeplug's records from the image it received;
+    // every real read does. The fuzz target, which explores the frames, leaves the records
+    // as they were: decoding is the image target's work and costs more than a session.
+    bool decodeReadImage = true;
 };
 
 class LinkEngine final : public LinkAnswers, private SerialPortListener, private WaitTimerListener {

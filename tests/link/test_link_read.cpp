@@ -89,6 +89,26 @@ class LinkReadTest : public QObject {
         QCOMPARE(bench.codeplug->identity.RadioModel, std::string("MERLAN"));
     }
 
+    // The fuzz target's read: the radio's bytes reach the image, the records stay as they were.
+    void aReadThatDoesNotDecodeKeepsTheRecords() {
+        LinkBench bench;
+        const Codeplug before = *bench.codeplug;
+        LinkContext context{*bench.codeplug, bench.features, bench.testData,
+                            false,           bench.settings, bench.port,
+                            bench.timer,     bench.reporter, bench.host};
+        context.decodeReadImage = false;
+        bench.engine.reset();
+        bench.engine = std::make_unique<LinkEngine>(context);
+        bench.reporter.answers = {Answer::Ok};
+        QVERIFY(bench.engine->beginRead());
+        QCOMPARE(bench.run(), 0);
+
+        QCOMPARE(bench.shown(), QStringList{"read ok"});
+        QVERIFY(ImageHoldsRadio(*bench.codeplug, bench.radio, 0x10, 0x4000));
+        QVERIFY(bench.codeplug->channels == before.channels);
+        QVERIFY(bench.codeplug->record == before.record);
+    }
+
     void infoReadReadsTheInformationBlocks() {
         LinkBench bench;
         QVERIFY(bench.engine->beginInfoRead());

@@ -110,7 +110,7 @@ class LinkSearchTest : public QObject {
         ScriptedRadio second(bench.port);
         bench.radio.model = "MEOLD1";
         second.model = "MEOLD2";
-        bench.port.onWrite = [&](const Bytes& frame) {
+        bench.port.onWrite = [&](Frame frame) {
             if (bench.port.currentLine().handshake != Handshake::None ||
                 bench.port.currentLine().stopBits != 1)
                 return;

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "link/serial/serial_port.h"
@@ -28,7 +29,7 @@ class FakeSerialPort : public SerialPort {
     // Which settings open; all by default.
     std::function<bool(const PortId&, const LineSettings&)> canOpen;
     // The far side: hears every frame written.
-    std::function<void(const Bytes&)> onWrite;
+    std::function<void(std::span<const std::uint8_t>)> onWrite;
     // What openFailure() says after an open that failed.
     std::string openFailureText;
     // Writes fail while set (a device that has gone); opening a port clears it.
@@ -100,9 +101,8 @@ class FakeSerialPort : public SerialPort {
     }
     bool write(std::span<const std::uint8_t> bytes) override {
         if (!open_ || failWrites) return false;
-        Bytes frame(bytes.begin(), bytes.end());
-        if (keepSent) sent.push_back({frame, threshold_});
-        if (onWrite) onWrite(frame);
+        if (keepSent) sent.push_back({Bytes(bytes.begin(), bytes.end()), threshold_});
+        if (onWrite) onWrite(bytes);
         return true;
     }
     Bytes takeAll() override {

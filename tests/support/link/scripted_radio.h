@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 
 #include "link/frames.h"
@@ -17,16 +18,19 @@ namespace torvik::test {
 
 enum class Fault { None, Silent, BadChecksum, ExtraByte, Split, Repeat, CablePulled };
 
-inline bool FrameIs(const Bytes& frame, std::string_view text) {
+// A frame as the port wrote it.
+using Frame = std::span<const std::uint8_t>;
+
+inline bool FrameIs(Frame frame, std::string_view text) {
     return frame.size() == text.size() && std::equal(text.begin(), text.end(), frame.begin());
 }
-inline int FrameAddress(const Bytes& frame) {
+inline int FrameAddress(Frame frame) {
     return frame.size() >= 3 ? (frame[1] << 8) | frame[2] : -1;
 }
-inline bool IsReadRequest(const Bytes& frame, int address) {
+inline bool IsReadRequest(Frame frame, int address) {
     return frame.size() == 4 && frame[0] == kReadTag && FrameAddress(frame) == address;
 }
-inline bool IsWriteFrame(const Bytes& frame, int address) {
+inline bool IsWriteFrame(Frame frame, int address) {
     return frame.size() > 4 && frame[0] == kDataFrameTag && FrameAddress(frame) == address;
 }
 
@@ -52,7 +56,7 @@ class ScriptedRadio {
 
     explicit ScriptedRadio(FakeSerialPort& port) : memory(InitialMemory()), port_(port) {
         setPassword("");
-        port_.onWrite = [this](const Bytes& frame) { hear(frame); };
+        port_.onWrite = [this](Frame frame) { hear(frame); };
     }
 
     // The password in bytes 0x4C..0x4F, padded with 0xFF.
@@ -75,30 +79,36 @@ class ScriptedRadio {
     }
 
     // Takes a frame written to the port (installed as the port's far side by the constructor).
-    void hear(const Bytes& frame) {
+    void hear(Frame frame) {
         if (reachable && !reachable(port_.currentPort(), port_.currentLine())) return;
-        int seen = 0;
-        if (keepHistory) {
-            heard.push_back(frame);
-            seen = seen_[frame]++;
+        Fault f = Fault::None;
+        if (keepHistory || fault) {
+            const Bytes heardFrame(frame.begin(), frame.end());
+            int seen = 0;
+            if (keepHistory) {
+                heard.push_back(heardFrame);
+                seen = seen_[heardFrame]++;
+            }
+            if (fault) f = fault(heardFrame, seen);
         }
-        const Fault f = fault ? fault(frame, seen) : Fault::None;
         if (f == Fault::CablePulled) {
             port_.failWrites = true;
             port_.reportError();
             return;
         }
-        Bytes reply = answer(frame, f == Fault::Repeat);
-        if (f == Fault::Silent || reply.empty()) {
-            port_.arrive(frame);  // the cable still echoes
+        // What comes back: the cable's echo of the frame, then the radio's answer.
+        Bytes all;
+        all.reserve(frame.size() + kLongestAnswer);
+        all.assign(frame.begin(), frame.end());
+        appendAnswer(frame, f == Fault::Repeat, all);
+        const std::size_t replySize = all.size() - frame.size();
+        if (f == Fault::Silent || replySize == 0) {
+            all.resize(frame.size());  // the cable still echoes
+            port_.arrive(std::move(all));
             return;
         }
-        if (f == Fault::BadChecksum && reply.size() > 2) reply[reply.size() - 2] ^= 0xFF;
-        if (f == Fault::ExtraByte) reply.push_back(0x00);
-        Bytes all;
-        all.reserve(frame.size() + reply.size());
-        all.insert(all.end(), frame.begin(), frame.end());
-        all.insert(all.end(), reply.begin(), reply.end());
+        if (f == Fault::BadChecksum && replySize > 2) all[all.size() - 2] ^= 0xFF;
+        if (f == Fault::ExtraByte) all.push_back(0x00);
         if (f == Fault::Split) {
             const auto half = static_cast<std::ptrdiff_t>(all.size() / 2);
             port_.arrive(Bytes(all.begin(), all.begin() + half));
@@ -128,26 +138,35 @@ class ScriptedRadio {
         return initial;
     }
 
-    Bytes answer(const Bytes& frame, bool repeat) {
+    // A data frame of the most bytes a read request can ask for.
+    static constexpr std::size_t kLongestAnswer = kDataFrameOverhead + 0xFF;
+
+    // Appends the radio's answer to `frame` to `out`; nothing when it has none.
+    void appendAnswer(Frame frame, bool repeat, Bytes& out) {
         if (FrameIs(frame, "PROGRAM") || FrameIs(frame, "FALTORY")) {
-            return {static_cast<std::uint8_t>(model[0]), static_cast<std::uint8_t>(model[1]), kAck};
-        }
-        if (FrameIs(frame, "END")) return {kAck};
-        if (frame.size() == 1 && frame[0] == kIdentityRequest) return identityBlock();
-        if (frame.size() == 4 && frame[0] == kReadTag) {
+            out.insert(out.end(), {static_cast<std::uint8_t>(model[0]),
+                                   static_cast<std::uint8_t>(model[1]), kAck});
+        } else if (FrameIs(frame, "END")) {
+            out.push_back(kAck);
+        } else if (frame.size() == 1 && frame[0] == kIdentityRequest) {
+            const Bytes block = identityBlock();
+            out.insert(out.end(), block.begin(), block.end());
+        } else if (frame.size() == 4 && frame[0] == kReadTag) {
             const int address = FrameAddress(frame);
-            return DataFrame(
-                static_cast<std::uint16_t>(address),
-                std::span(memory).subspan(static_cast<std::size_t>(address), frame[3]));
-        }
-        if (!frame.empty() && frame[0] == kDataFrameTag) {
+            const Bytes data =
+                DataFrame(static_cast<std::uint16_t>(address),
+                          std::span(memory).subspan(static_cast<std::size_t>(address), frame[3]));
+            out.insert(out.end(), data.begin(), data.end());
+        } else if (!frame.empty() && frame[0] == kDataFrameTag) {
             const std::optional<DataBlock> block = ParseDataFrame(frame);
-            if (!block || repeat) return {kRepeat};
+            if (!block || repeat) {
+                out.push_back(kRepeat);
+                return;
+            }
             std::copy(block->data.begin(), block->data.end(), memory.begin() + block->address);
             writtenAddresses.push_back(block->address);
-            return {kAck};
+            out.push_back(kAck);
         }
-        return {};
     }
 
     FakeSerialPort& port_;
