@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,7 +103,7 @@ class ChannelEditModel {
     const ChannelEditFields& fields() const { return fields_; }
 
     // The lists as the window fills them.
-    const std::vector<std::string_view>& stepChoices() const { return stepChoices_; }
+    std::span<const std::string_view> stepChoices() const { return stepChoices_; }
     const std::vector<int>& signalingChoices() const { return signalingChoices_; }  // types
     const std::vector<int>& twoToneChoices() const { return twoToneChoices_; }      // numbers
     const std::vector<int>& fiveToneChoices() const { return fiveToneChoices_; }    // numbers
@@ -161,7 +162,7 @@ class ChannelEditModel {
     // The transmit-minus-receive shift in 10 Hz the transmit text keeps while it follows.
     std::optional<long long> followShift_;
     bool txFollows_ = true;
-    std::vector<std::string_view> stepChoices_;
+    std::span<const std::string_view> stepChoices_;
     std::vector<int> signalingChoices_;
     std::vector<int> twoToneChoices_;
     std::vector<int> fiveToneChoices_;

@@ -77,7 +77,7 @@ ChannelCells ChannelRowCells(const ChannelRecord& channel, const Band& band, Rep
     cells[1] = FreqCodeToText(channel.RxFreq.raw(), band.limits(), reporter);
     cells[2] = TransmitText(channel, cells[1], reporter);
     cells[3] = GbkToUtf8Lossy(channel.Name.text());
-    const std::vector<std::string_view> steps = StepList(band.code());
+    const std::span<const std::string_view> steps = StepList(band.code());
     if (channel.Step >= 0 && static_cast<std::size_t>(channel.Step) < steps.size()) {
         cells[4] = std::string(steps[static_cast<std::size_t>(channel.Step)]);
     }

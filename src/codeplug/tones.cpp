@@ -22,11 +22,10 @@ std::string DcsText(int code, bool inverted) {
     return text;
 }
 
-std::vector<std::string_view> StepList(int bandCode) {
+std::span<const std::string_view> StepList(int bandCode) {
     static constexpr std::array<std::string_view, 10> kSteps{
         "2.5K", "5K", "6.25K", "8.33K", "10K", "12.5K", "20K", "25K", "30K", "50K"};
-    const std::size_t first = HasFineRaster(bandCode) ? 0 : 1;
-    return {kSteps.begin() + static_cast<std::ptrdiff_t>(first), kSteps.end()};
+    return std::span(kSteps).subspan(HasFineRaster(bandCode) ? 0 : 1);
 }
 
 }  // namespace torvik

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace torvik {
 
@@ -19,6 +19,7 @@ extern const std::array<std::string_view, kCtcssCount> CtcssTable;
 std::string DcsText(int code, bool inverted);
 
 // The step list of a band: from "2.5K" on the 2.5 kHz bands (2..7), from "5K" otherwise.
-std::vector<std::string_view> StepList(int bandCode);
+// A view of one table that lives as long as the program.
+std::span<const std::string_view> StepList(int bandCode);
 
 }  // namespace torvik

@@ -1,5 +1,6 @@
 // Writing the channel CSV, and the replacement of the memory channels by imported ones.
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "codeplug/fixed_text.h"
@@ -66,29 +67,29 @@ ChannelCsvExport ChannelsToCsv(const ChannelTable& table, const Band& band) {
         const ToneColumns tone = ToneModeOf(*c);
         const std::string polarity =
             std::string(c->TxDcsInvert ? "R" : "N") + (c->RxDcsInvert ? "R" : "N");
-        std::vector<std::string> row{label,
-                                     GbkToUtf8Lossy(c->Name.text()),
-                                     *rx,
-                                     DuplexOf(*c),
-                                     c->TxInhibit || c->ShiftDir == 0
-                                         ? std::string("0.000000")
-                                         : MhzTextOfCode(c->Offset.raw()).value_or("0.000000"),
-                                     tone.tone,
-                                     CtcssCsvText(c->TxCtcss),
-                                     CtcssCsvText(c->RxCtcss),
-                                     DcsCsvText(c->TxDcs),
-                                     polarity,
-                                     DcsCsvText(c->RxDcs),
-                                     tone.crossMode,
-                                     c->Bandwidth == 2 ? "NFM" : "FM",
-                                     StepCsvText(c->Step, band.code()),
-                                     c->ScanSkip ? "S" : "",
-                                     PowerCsvText(c->TxPower == 3 ? 2 : c->TxPower),
-                                     "",
-                                     "",
-                                     "",
-                                     "",
-                                     ""};
+        const std::array<std::string, kChannelCsvColumns.size()> row{
+            label,
+            GbkToUtf8Lossy(c->Name.text()),
+            *rx,
+            DuplexOf(*c),
+            c->TxInhibit || c->ShiftDir == 0 ? std::string("0.000000")
+                                             : MhzTextOfCode(c->Offset.raw()).value_or("0.000000"),
+            tone.tone,
+            CtcssCsvText(c->TxCtcss),
+            CtcssCsvText(c->RxCtcss),
+            DcsCsvText(c->TxDcs),
+            polarity,
+            DcsCsvText(c->RxDcs),
+            tone.crossMode,
+            c->Bandwidth == 2 ? "NFM" : "FM",
+            StepCsvText(c->Step, band.code()),
+            c->ScanSkip ? "S" : "",
+            PowerCsvText(c->TxPower == 3 ? 2 : c->TxPower),
+            "",
+            "",
+            "",
+            "",
+            ""};
         AppendSeparatedRecord(out.text, row, ',');
         out.text += "\r\n";
     }

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <optional>
+#include <span>
 
 #include "channel_edit/channel_edit_rules.h"
 #include "codeplug/freq_code.h"
@@ -77,9 +77,9 @@ std::string_view HeaderOf(Column column) {
 // first occurrence when it is repeated.
 class ColumnPositions {
   public:
-    explicit ColumnPositions(const CsvLine& header) {
-        for (std::size_t i = 0; i < header.fields.size(); ++i) {
-            const std::string_view name = Trimmed(header.fields[i]);
+    explicit ColumnPositions(std::span<const std::string_view> header) {
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            const std::string_view name = Trimmed(header[i]);
             for (std::size_t c = 0; c < kColumnHeaders.size(); ++c) {
                 if (positions_[c] == kAbsent && EqualsIgnoringCase(name, kColumnHeaders[c]))
                     positions_[c] = i;
@@ -104,17 +104,18 @@ class ColumnPositions {
 // One row with its cells looked up by column; a cell the row is too short for is empty.
 class CsvRow {
   public:
-    CsvRow(const ColumnPositions& columns, const CsvLine& line) : columns_(columns), line_(line) {}
+    CsvRow(const ColumnPositions& columns, std::span<const std::string_view> cells)
+        : columns_(columns), cells_(cells) {}
     bool has(Column column) const { return columns_.has(column); }
     std::string_view get(Column column) const {
         const std::size_t at = columns_.position(column);
-        if (at >= line_.fields.size()) return {};
-        return Trimmed(line_.fields[at]);
+        if (at >= cells_.size()) return {};
+        return Trimmed(cells_[at]);
     }
 
   private:
     const ColumnPositions& columns_;
-    const CsvLine& line_;
+    std::span<const std::string_view> cells_;
 };
 
 // Everything the row and its channel are built from.
@@ -386,37 +387,38 @@ Refusal ReadChannel(RowContext& c, ChannelRecord& channel) {
 ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
                                  const ChannelTable& base) {
     ChannelCsvImport result;
-    const std::vector<CsvLine> lines = ParseCsv(text);
-    if (lines.empty()) {
+    SeparatedReader lines(text, ',');
+    if (!lines.next()) {
         result.refused.push_back({0, "the file holds no header line"});
         return result;
     }
-    const ColumnPositions columns(lines[0]);
+    const ColumnPositions columns(lines.fields());
     for (const Column required : {Column::Location, Column::Frequency}) {
         if (!columns.has(required)) {
             result.refused.push_back(
-                {lines[0].lineNumber,
+                {lines.lineNumber(),
                  "the header has no '" + std::string(HeaderOf(required)) + "' column"});
         }
     }
     if (!result.refused.empty()) return result;
 
-    std::map<int, int> lineOfLocation;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const CsvLine& line = lines[i];
-        const CsvRow row(columns, line);
+    // The line each location was taken from; 0 while it is free (lines count from 1).
+    std::array<int, kMemoryChannels> lineOfLocation{};
+    while (lines.next()) {
+        const int lineNumber = lines.lineNumber();
+        const CsvRow row(columns, lines.fields());
         std::vector<std::string> notes;
         RowContext context{row, band, notes};
         int location = 0;
         Refusal refusal = ParseLocation(row.get(Column::Location), location);
         if (!refusal) {
-            if (const auto seen = lineOfLocation.find(location); seen != lineOfLocation.end()) {
+            if (const int seen = lineOfLocation[static_cast<std::size_t>(location)]; seen != 0) {
                 refusal = "Location " + std::to_string(location) + " is already on line " +
-                          std::to_string(seen->second);
+                          std::to_string(seen);
             }
         }
         if (refusal) {
-            result.refused.push_back({line.lineNumber, std::move(*refusal)});
+            result.refused.push_back({lineNumber, std::move(*refusal)});
             continue;
         }
         const int number = location + 1;
@@ -425,12 +427,12 @@ ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
         channel.Number = static_cast<std::int16_t>(number);
         channel.Used = 1;
         if (Refusal refused = ReadChannel(context, channel)) {
-            result.refused.push_back({line.lineNumber, std::move(*refused)});
+            result.refused.push_back({lineNumber, std::move(*refused)});
             continue;
         }
-        lineOfLocation.emplace(location, line.lineNumber);
+        lineOfLocation[static_cast<std::size_t>(location)] = lineNumber;
         result.channels.push_back(channel);
-        for (std::string& note : notes) result.notes.push_back({line.lineNumber, std::move(note)});
+        for (std::string& note : notes) result.notes.push_back({lineNumber, std::move(note)});
     }
     std::stable_sort(
         result.channels.begin(), result.channels.end(),

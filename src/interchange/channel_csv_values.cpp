@@ -1,5 +1,6 @@
 #include "interchange/channel_csv_values.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -58,11 +59,17 @@ std::string CtcssCsvText(int index) {
 }
 
 std::optional<int> CtcssIndexOfText(std::string_view text) {
+    // The table's tones in Hz, read from their texts once.
+    static const std::array<double, kCtcssCount> kToneHz = [] {
+        std::array<double, kCtcssCount> hz{};
+        for (std::size_t i = 0; i < hz.size(); ++i)
+            hz[i] = ParseDecimal(CtcssTable[i]).value_or(0.0);
+        return hz;
+    }();
     const std::optional<double> hz = ParseDecimal(text);
     if (!hz) return std::nullopt;
-    for (int i = 0; i < kCtcssCount; ++i) {
-        const double tone = ParseDecimal(CtcssTable[static_cast<std::size_t>(i)]).value_or(0.0);
-        if (std::fabs(tone - *hz) < 0.05) return i;
+    for (std::size_t i = 0; i < kToneHz.size(); ++i) {
+        if (std::fabs(kToneHz[i] - *hz) < 0.05) return static_cast<int>(i);
     }
     return std::nullopt;
 }
@@ -118,7 +125,7 @@ std::optional<int> PowerLevelOfText(std::string_view text) {
 }
 
 std::string StepCsvText(int step, int bandCode) {
-    const std::vector<std::string_view> steps = StepList(bandCode);
+    const std::span<const std::string_view> steps = StepList(bandCode);
     if (step < 0 || step >= static_cast<int>(steps.size())) return {};
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", StepKhz(steps[static_cast<std::size_t>(step)]));
@@ -128,7 +135,7 @@ std::string StepCsvText(int step, int bandCode) {
 std::optional<int> StepOfText(std::string_view text, int bandCode, bool& exact) {
     const std::optional<double> khz = ParseDecimal(text);
     if (!khz || !std::isfinite(*khz)) return std::nullopt;
-    const std::vector<std::string_view> steps = StepList(bandCode);
+    const std::span<const std::string_view> steps = StepList(bandCode);
     int best = 0;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < steps.size(); ++i) {
