@@ -113,8 +113,10 @@ int FuzzLink(const std::uint8_t* data, std::size_t size) {
         host.password = setup & 0x10 ? "1234" : "9";
     }
     bool stopAsked = false;
-    LinkEngine engine(LinkContext{codeplug, features, testData, factoryMode, settings, port, timer,
-                                  reporter, host, kFirstBlockAddress, &image, false});
+    LinkContext context{codeplug, features, testData, factoryMode,        settings, port,
+                        timer,    reporter, host,     kFirstBlockAddress, &image};
+    context.decodeReadImage = false;
+    LinkEngine engine(context);
 
     port.onWrite = [&](Frame frame) {
         if (input.empty()) {

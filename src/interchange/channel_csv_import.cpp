@@ -387,16 +387,16 @@ Refusal ReadChannel(RowContext& c, ChannelRecord& channel) {
 ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
                                  const ChannelTable& base) {
     ChannelCsvImport result;
-    SeparatedReader lines(text, ',');
-    if (!lines.next()) {
+    SeparatedReader records(text, ',');
+    if (!records.next()) {
         result.refused.push_back({0, "the file holds no header line"});
         return result;
     }
-    const ColumnPositions columns(lines.fields());
+    const ColumnPositions columns(records.fields());
     for (const Column required : {Column::Location, Column::Frequency}) {
         if (!columns.has(required)) {
             result.refused.push_back(
-                {lines.lineNumber(),
+                {records.lineNumber(),
                  "the header has no '" + std::string(HeaderOf(required)) + "' column"});
         }
     }
@@ -404,9 +404,9 @@ ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
 
     // The line each location was taken from; 0 while it is free (lines count from 1).
     std::array<int, kMemoryChannels> lineOfLocation{};
-    while (lines.next()) {
-        const int lineNumber = lines.lineNumber();
-        const CsvRow row(columns, lines.fields());
+    while (records.next()) {
+        const int lineNumber = records.lineNumber();
+        const CsvRow row(columns, records.fields());
         std::vector<std::string> notes;
         RowContext context{row, band, notes};
         int location = 0;

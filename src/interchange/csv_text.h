@@ -56,8 +56,7 @@ class SeparatedReader {
     std::string buffer_;
 };
 
-// Every record of `text`, blank lines left out. A leading UTF-8 byte-order mark is skipped;
-// an unclosed quote runs to the end of the text. Takes any bytes and never fails.
+// Every record of comma-separated `text` as SeparatedReader reads it, each field copied.
 std::vector<CsvLine> ParseCsv(std::string_view text);
 
 // The same for fields separated by `separator`: tab-separated text as spreadsheets copy it.
