@@ -124,6 +124,12 @@ int RunFleet(const QStringList& arguments) {
     if (what == "plan") return RunFleetPlan(rest);
     if (what == "write") return RunFleetWrite(rest);
     const bool help = what == "--help" || what == "-h";
+    if (what.startsWith('-') && !help) {
+        // An option before any fleet verb: named in one line, as every verb does.
+        const QString option = what.mid(what.startsWith("--") ? 2 : 1);
+        return UsageError(
+            QString("Unknown option '%1' (see 'torvik-cli fleet --help')").arg(option));
+    }
     std::fputs(
         "usage: torvik-cli fleet roster OUT.csv --units N [--set COLUMN=START[+STEP]]...\n"
         "       torvik-cli fleet plan TEMPLATE.dat ROSTER.csv [--unique COLUMN]...\n"

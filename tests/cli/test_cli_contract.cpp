@@ -65,7 +65,11 @@ class CliContractTest : public QObject {
         QVERIFY2(r.err.isEmpty(), r.err.constData());
     }
 
-    void unknownOptionOfEveryVerb_data() { AddVerbRows(); }
+    void unknownOptionOfEveryVerb_data() {
+        AddVerbRows();
+        QTest::newRow("fleet") << "fleet"
+                               << "";  // before any of its verbs
+    }
     void unknownOptionOfEveryVerb() {
         QFETCH(QString, verb);
         const Run r = RunProgram(verb.split(' ') << "--frobnicate");
