@@ -130,6 +130,11 @@ int RunFleet(const QStringList& arguments) {
         return UsageError(
             QString("Unknown option '%1' (see 'torvik-cli fleet --help')").arg(option));
     }
+    // A word that is no fleet verb is named before the usage, as the program names a word
+    // that is no command.
+    if (!help && !what.isEmpty()) {
+        std::fprintf(stderr, "torvik-cli: unknown fleet command '%s'\n", qPrintable(what));
+    }
     std::fputs(
         "usage: torvik-cli fleet roster OUT.csv --units N [--set COLUMN=START[+STEP]]...\n"
         "       torvik-cli fleet plan TEMPLATE.dat ROSTER.csv [--unique COLUMN]...\n"

@@ -106,6 +106,28 @@ class CliContractTest : public QObject {
         QVERIFY(r.out.isEmpty());
     }
 
+    // A word that is no command, or no fleet verb, is named first, and the usage follows.
+    void unknownWords_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("command") << QStringList{"frobnicate"}
+                                 << "torvik-cli: unknown command 'frobnicate'";
+        QTest::newRow("fleet verb") << QStringList{"fleet", "frobnicate"}
+                                    << "torvik-cli: unknown fleet command 'frobnicate'";
+        QTest::newRow("fleet alone")
+            << QStringList{"fleet"}
+            << "usage: torvik-cli fleet roster OUT.csv --units N [--set COLUMN=START[+STEP]]...";
+    }
+    void unknownWords() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        const Run r = RunProgram(arguments);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(r.err.split('\n').first()), firstLine);
+        QVERIFY2(r.err.contains("usage: torvik-cli"), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+    }
+
     void version() {
         const Run r = RunProgram({"--version"});
         QCOMPARE(r.exitCode, 0);
