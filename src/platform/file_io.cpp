@@ -1,5 +1,9 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -33,6 +37,13 @@ std::optional<std::string> ReadFileHead(const std::filesystem::path& path, std::
     if (in.bad()) return std::nullopt;
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
+}
+
+NewFileClaim ClaimNewFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? NewFileClaim::Taken : NewFileClaim::Failed;
+    ::close(fd);
+    return NewFileClaim::Claimed;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

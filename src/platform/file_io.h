@@ -40,6 +40,14 @@ bool WriteFilesAtomically(const std::vector<FileContent>& files,
 // still running in another process are never touched.
 void RecoverInterruptedWrite(const std::vector<std::filesystem::path>& paths);
 
+// The outcome of claiming a new file's name.
+enum class NewFileClaim { Claimed, Taken, Failed };
+
+// Creates `path` as an empty file only when nothing of that name exists, in one step, so two
+// programs choosing a new name at the same moment never both take it: `Taken` when something
+// of that name is there already, `Failed` when the file cannot be made.
+NewFileClaim ClaimNewFile(const std::filesystem::path& path);
+
 // The whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "functions/radioinfo/radio_info_text.h"
+#include "platform/file_io.h"
 #include "platform/silent_reporter.h"
 #include "storage/codeplug_files.h"
 
@@ -86,17 +87,25 @@ BackupResult SaveBackup(const Codeplug& codeplug, const fs::path& folder, int ke
     if (error || !fs::is_directory(folder)) {
         return {std::nullopt, "cannot make the backup folder " + folder.string()};
     }
-    // Two reads within one second get names of their own.
+    // Two reads within one second get names of their own, also when they are made by two
+    // programs at once: a name is taken by creating its data file, which only one can do.
     const std::string base = BackupBaseName(when, codeplug);
-    fs::path file = folder / (base + std::string(kDataSuffix));
-    for (int n = 2; fs::exists(file) || fs::exists(ChannelFilePath(file)); ++n) {
-        file = folder / (base + "-" + std::to_string(n) + std::string(kDataSuffix));
+    fs::path file;
+    for (int n = 1;; ++n) {
+        file = folder / (base + (n == 1 ? "" : "-" + std::to_string(n)) + std::string(kDataSuffix));
+        if (fs::exists(ChannelFilePath(file), error)) continue;
+        const NewFileClaim claim = ClaimNewFile(file);
+        if (claim == NewFileClaim::Claimed) break;
+        if (claim == NewFileClaim::Failed) {
+            return {std::nullopt, "cannot write the backup " + file.string()};
+        }
     }
     Codeplug copy = codeplug;
     copy.factoryMode = false;  // a backup is the pair a read gives, never factory test data
     // The reason is said below in words of this function.
     SilentReporter quiet;
     if (!SaveCodeplug(file, copy, quiet)) {
+        fs::remove(file, error);  // the empty file that held the name
         return {std::nullopt, "cannot write the backup " + file.string()};
     }
     RemoveOldest(folder, keep);
@@ -110,17 +119,26 @@ std::vector<fs::path> ListBackups(const fs::path& folder) {
         const std::string name = it->path().filename().string();
         if (it->path().extension() == kDataSuffix && IsStamp(name)) backups.push_back(it->path());
     }
-    // Newest first by the stamp; two of the same second by the time they were written.
-    auto stamp = [](const fs::path& p) { return p.filename().string().substr(0, kStampLength); };
-    auto written = [](const fs::path& p) {
-        std::error_code ignored;
-        return fs::last_write_time(p, ignored);
+    // Newest first by the stamp; two of the same second by the time they were written. Each
+    // key is looked at once, so another program removing a backup meanwhile cannot make the
+    // order contradict itself.
+    struct Keyed {
+        std::string stamp;
+        fs::file_time_type written;
+        fs::path path;
     };
-    std::sort(backups.begin(), backups.end(), [&](const fs::path& a, const fs::path& b) {
-        const std::string left = stamp(a);
-        const std::string right = stamp(b);
-        return left != right ? left > right : written(a) > written(b);
+    std::vector<Keyed> keyed;
+    keyed.reserve(backups.size());
+    for (fs::path& path : backups) {
+        std::error_code ignored;
+        const fs::file_time_type written = fs::last_write_time(path, ignored);
+        keyed.push_back(
+            {path.filename().string().substr(0, kStampLength), written, std::move(path)});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.written > b.written;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i) backups[i] = std::move(keyed[i].path);
     return backups;
 }
 

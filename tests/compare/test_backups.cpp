@@ -1,7 +1,12 @@
 // The backup folder: names from the time and the radio, the pair equal to what was read, the
-// newest kept, the default folder under XDG_DATA_HOME, session settings in the profile.
+// newest kept, backups made at once by several programs, the default folder under
+// XDG_DATA_HOME, session settings in the profile.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QtTest>
 #include <fstream>
+#include <map>
 
 #include "app/session_settings.h"
 #include "storage/backups.h"
@@ -92,6 +97,47 @@ class BackupsTest : public QObject {
         std::ofstream(folder() / "notes.dat") << "mine";
         QVERIFY(SaveBackup(read, folder(), 3, At(6)).file);
         QVERIFY(fs::exists(folder() / "notes.dat"));
+    }
+
+    // Programs reading radios of one model without serial numbers in the same second, as
+    // several windows or a fleet on one machine do: each backup is kept whole under a name
+    // of its own, none fails and none replaces another.
+    void programsBackingUpAtOnceKeepEveryBackup() {
+        fs::remove_all(folder());
+        constexpr int kPrograms = 4;
+        constexpr int kBackupsEach = 6;
+        std::vector<pid_t> programs;
+        for (int p = 0; p < kPrograms; ++p) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                Codeplug read = ReadCodeplug("");
+                read.record.dtmf.dtmfId = FixedText<3>::Value(std::to_string(100 + p));
+                bool all = true;
+                for (int b = 0; b < kBackupsEach; ++b) {
+                    all = SaveBackup(read, folder(), 0, At(7)).file.has_value() && all;
+                }
+                ::_exit(all ? 0 : 1);
+            }
+            programs.push_back(child);
+        }
+        for (const pid_t program : programs) {
+            int status = 0;
+            QCOMPARE(::waitpid(program, &status, 0), program);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        const std::vector<fs::path> kept = ListBackups(folder());
+        QCOMPARE(kept.size(), std::size_t{kPrograms * kBackupsEach});
+        std::map<std::string, int> perProgram;
+        for (const fs::path& file : kept) {
+            Codeplug back;
+            test::RecordingReporter reporter;
+            QVERIFY2(OpenCodeplug(file, back, reporter), file.c_str());
+            ++perProgram[back.record.dtmf.dtmfId.text()];
+        }
+        QCOMPARE(perProgram.size(), std::size_t{kPrograms});
+        for (const auto& [id, count] : perProgram) QCOMPARE(count, kBackupsEach);
     }
 
     void folderThatCannotBeMadeIsAClearError() {
