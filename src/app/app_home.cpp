@@ -1,11 +1,12 @@
 #include "app/app_home.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 #include <system_error>
+
+#include "platform/file_io.h"
 
 namespace torvik {
 namespace {
@@ -14,10 +15,9 @@ namespace {
 // file systems are read-only whoever asks).
 bool IsWritableFolder(const std::filesystem::path& dir) {
     const std::filesystem::path probe = dir / (".torvik-probe-" + std::to_string(::getpid()));
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
+    if (ClaimNewFile(probe) != NewFileClaim::Claimed) return false;
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
     return true;
 }
 
