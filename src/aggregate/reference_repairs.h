@@ -10,8 +10,8 @@ namespace torvik {
 
 // - A 2-Tone or 5-Tone channel whose code is no longer stored points at the first stored
 //   code; so does a 5-Tone emergency ID code.
-// - The emergency channel and both scan priority channels point at channels that exist
-//   ("none" stays none).
+// - The emergency channel and both scan priority channels that name a channel no longer
+//   used become none, never another channel ("none" stays none).
 // - The scan revert choice is one its priority mode offers.
 // Sound references are left exactly as they are.
 void RepairReferences(ChannelTable& channels, CodeplugRecord& record);

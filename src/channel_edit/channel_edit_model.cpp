@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "codeplug/freq_code.h"
+#include "codeplug/record_merge.h"
 #include "codeplug/tones.h"
 #include "platform/number_text.h"
+#include "platform/silent_reporter.h"
 
 namespace torvik {
 namespace {
@@ -87,6 +89,14 @@ ChannelEditModel::ChannelEditModel(Codeplug& codeplug, const FeatureFlags& featu
     f.squelch = SquelchPosition(squelchChoices_, record.SquelchMode);
 
     enabled_ = HasFrequencyCode(record.RxFreq.text());
+
+    // What OK stores when nothing is touched, reported nowhere and leaving the fields as
+    // shown: the fields that differ from it on OK are the user's change.
+    const ChannelEditFields shown = fields_;
+    SilentReporter silent;
+    untouched_ = record;
+    storeFields(untouched_, silent);
+    fields_ = shown;
 }
 
 int ChannelEditModel::signalingType() const {
@@ -296,7 +306,11 @@ bool ChannelEditModel::storeIntoUsedSlot(int row) {
         reporter_.show(Severity::Warning, kNoFindDataText);
         return false;
     }
-    storeFields(*record);
+    // Only what the user changed moves: a value the editor cannot show, a signalling
+    // system this radio does not offer or a frequency off the step grid stays as stored.
+    ChannelRecord edited = untouched_;
+    storeFields(edited, reporter_);
+    MergeChangedFields(untouched_, edited, *record);
     return true;
 }
 
@@ -309,28 +323,28 @@ bool ChannelEditModel::storeIntoNewSlot(int row) {
     // Every number 0; the text fields are all set by the store rule.
     *slot = NewChannelRecord(row);
     slot->Spare6 = fields_.spare6;
-    storeFields(*slot);
+    storeFields(*slot, reporter_);
     return true;
 }
 
-void ChannelEditModel::storeFields(ChannelRecord& r) {
+void ChannelEditModel::storeFields(ChannelRecord& r, Reporter& reporter) {
     const ChannelEditFields& f = fields_;
     const Band& band = codeplug_.band;
     r.Used = 1;
     r.Step = Value(f.step);
 
-    const std::string rx = CheckRxFrequencyText(f.rxText, band, reporter_);
+    const std::string rx = CheckRxFrequencyText(f.rxText, band, reporter);
     fields_.rxText = rx;
     r.RxFreq = FixedText<9>::Raw(FreqTextToCode(rx));
     r.Name = FixedText<7>::Raw(JoinNameBoxes(f.nameBoxes));
 
     // An empty transmit field is simplex: it is checked as if the receive text were typed.
     const bool txEmpty = f.txText.find_first_not_of(' ') == std::string::npos;
-    const std::string tx = CheckTxFrequencyText(txEmpty ? rx : f.txText, band, reporter_);
+    const std::string tx = CheckTxFrequencyText(txEmpty ? rx : f.txText, band, reporter);
     const ShiftPreview shift = PreviewShift(rx, tx);
     r.ShiftDir = Value(shift.shiftDir);
     r.Offset = FixedText<9>::Raw(
-        FreqTextToCode(OffsetFromTx(shift.offsetText, rx, shift.shiftDir, band, reporter_)));
+        FreqTextToCode(OffsetFromTx(shift.offsetText, rx, shift.shiftDir, band, reporter)));
 
     r.Bandwidth = Value(f.bandwidth);
     r.TxPower = Value(f.txPower);

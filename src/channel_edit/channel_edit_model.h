@@ -145,13 +145,13 @@ class ChannelEditModel {
     bool storeIntoUsedSlot(int row);
     bool storeIntoNewSlot(int row);
     // The store rule into a record of the caller's; the channel table is left alone.
-    void storeInto(ChannelRecord& record) { storeFields(record); }
+    void storeInto(ChannelRecord& record) { storeFields(record, reporter_); }
 
   private:
     const ToneFields& tone(ToneSide side) const;
     ToneFields& tone(ToneSide side);
     void updateSquelchModes();
-    void storeFields(ChannelRecord& record);
+    void storeFields(ChannelRecord& record, Reporter& reporter);
 
     Codeplug& codeplug_;
     FeatureFlags features_;
@@ -167,6 +167,8 @@ class ChannelEditModel {
     std::vector<int> twoToneChoices_;
     std::vector<int> fiveToneChoices_;
     std::vector<int> squelchChoices_;
+    // The slot's record as OK stores it when no field was touched.
+    ChannelRecord untouched_;
 };
 
 }  // namespace torvik

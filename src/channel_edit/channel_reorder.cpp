@@ -29,11 +29,11 @@ std::optional<std::vector<int>> MemoryRows(const std::vector<int>& numbers) {
 
 // A 1-based memory-channel reference (0 none) after the move.
 template <class T>
-void Follow(T& reference, const ChannelRenumbering& moves, const ChannelTable& after) {
+void Follow(T& reference, const ChannelRenumbering& moves) {
     const auto it = moves.find(int(reference));
     if (reference == 0 || it == moves.end()) return;
-    // A deleted channel: the setting falls back as its editor does for a missing channel.
-    reference = static_cast<T>(it->second != 0 ? it->second : ValidChannelRef(after, 0));
+    // A deleted channel: the setting becomes none, never another channel.
+    reference = static_cast<T>(it->second);
 }
 
 // The power-on channel holds a channel number - 1; PA and PB (200, 201) do not move.
@@ -163,9 +163,9 @@ bool Renumber(ChannelTable& channels, CodeplugRecord& record, const ChannelRenum
         channels.records[i] = i < kept.size() ? kept[i] : ChannelRecord{};
     }
     channels.ChannelCount = static_cast<std::int16_t>(kept.size());
-    Follow(record.scan.priorityChannel1, moves, channels);
-    Follow(record.scan.priorityChannel2, moves, channels);
-    Follow(record.emergency.emergencyChannel, moves, channels);
+    Follow(record.scan.priorityChannel1, moves);
+    Follow(record.scan.priorityChannel2, moves);
+    Follow(record.emergency.emergencyChannel, moves);
     FollowPowerOnChannel(record.options.powerOnChannel, moves, channels);
     return true;
 }

@@ -24,7 +24,11 @@ bool CodeplugDocument::commit(const QString& name, const EditableState& after) {
     if (target == before) return false;
     RepairReferences(target.channels, target.record);
     if (target == before) return false;
+    const std::vector<ClearedReference> cleared =
+        ClearedChannelRefs(before.record.emergency, before.record.scan, before.channels,
+                           target.record.emergency, target.record.scan, target.channels);
     undoStack_.push(new EditCommand(*this, name, std::move(before), std::move(target)));
+    if (!cleared.empty()) emit referencesCleared(cleared);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "aggregate/codeplug.h"
 #include "document/editable_state.h"
+#include "functions/emergency/channel_refs.h"
 #include "platform/reporter.h"
 #include "storage/new_codeplug.h"
 
@@ -32,6 +33,14 @@ class CodeplugDocument : public QObject {
     // between areas repaired (RepairReferences), becomes the editable state. A state equal
     // to the present one pushes nothing; returns whether a step was pushed.
     bool commit(const QString& name, const EditableState& after);
+
+    // An editor's OK: only what differs between `untouched` (what the editor stored from its
+    // controls as they were first shown) and `edited` (what it stores now) changes, so a
+    // value the user did not touch keeps its stored bytes (MergeEdit); then as commit().
+    bool commitEdit(const QString& name, const EditableState& untouched,
+                    const EditableState& edited) {
+        return commit(name, MergeEdit(editableState(), untouched, edited));
+    }
 
     QUndoStack& undoStack() { return undoStack_; }
     // True while the codeplug differs from what was last opened, saved, made new or read;
@@ -62,6 +71,8 @@ class CodeplugDocument : public QObject {
     void channelsChanged(const QList<int>& rows);
     void settingsChanged(SettingsArea area);
     void codeplugReplaced();
+    // A committed change left settings that named a channel it removed set to none.
+    void referencesCleared(const std::vector<ClearedReference>& cleared);
     void modifiedChanged(bool modified);
     // The file name or its untitled state changed.
     void fileChanged();

@@ -1,5 +1,7 @@
 #include "document/editable_state.h"
 
+#include "codeplug/record_merge.h"
+
 namespace torvik {
 namespace {
 
@@ -24,6 +26,15 @@ void ApplyEditableState(Codeplug& codeplug, const EditableState& state) {
     codeplug.record.SavedBandCode = savedBand;
     codeplug.record.ChannelCount = savedCount;
     codeplug.testData = state.testData;
+}
+
+EditableState MergeEdit(const EditableState& held, const EditableState& untouched,
+                        const EditableState& edited) {
+    EditableState merged = held;
+    if (!(untouched.channels == edited.channels)) merged.channels = edited.channels;
+    MergeChangedFields(untouched.record, edited.record, merged.record);
+    MergeChangedFields(untouched.testData, edited.testData, merged.testData);
+    return merged;
 }
 
 std::vector<int> ChangedChannelRows(const ChannelTable& a, const ChannelTable& b) {

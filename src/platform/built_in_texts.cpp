@@ -95,6 +95,11 @@ constexpr BilingualText kTexts[] = {
     {TextId::CellNameRefused,
      "A channel name takes up to 7 letters, digits and signs, without \\ and ~.",
      "信道名称最多 7 个字符，可用字母、数字和符号，不能含 \\ 和 ~。"},
+    {TextId::HeldValue, "%1 (stored)", "%1（已存值）"},
+    {TextId::HeldNone, "(none)", "（无）"},
+    {TextId::SignalingNotOffered, "%1 (not offered by this radio)", "%1（本机不提供）"},
+    {TextId::ReferenceCleared, "%1 named channel %2, which no longer exists: it is now none.",
+     "%1 所指的信道 %2 已不存在：现已设为无。"},
 
     // The safe radio sessions: menu entries, the comparison window, backups and verifying.
     {TextId::MenuCompareFile, "Co&mpare with file...", "与文件比较(&M)..."},

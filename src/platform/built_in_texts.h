@@ -66,6 +66,12 @@ enum class TextId {
     MenuOpenRecent,        // File menu: the data files opened or saved last
     CellFrequencyRefused,  // a channel-list cell edited in place took characters it cannot
     CellNameRefused,
+    // A held value a list has no entry for, shown as an entry of its own and kept on OK.
+    HeldValue,
+    HeldNone,             // a channel reference of 0, which the channel list has no entry for
+    SignalingNotOffered,  // a channel's signalling system this radio's features do not offer
+    // The status line after a change that set a reference to a deleted channel to none.
+    ReferenceCleared,
 
     // The safe radio sessions: menu entries, the comparison window, backups and verifying.
     MenuCompareFile,

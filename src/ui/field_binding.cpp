@@ -45,7 +45,8 @@ void FieldPlace::put(QLabel* label, QWidget* control) const {
     }
 }
 
-FormFields::FormFields(QWidget* dialog, EditKeyFilter* keys) : dialog_(dialog), keys_(keys) {}
+FormFields::FormFields(QWidget* dialog, EditKeyFilter* keys, Language language)
+    : dialog_(dialog), keys_(keys), language_(language) {}
 
 QLabel* FormFields::makeLabel(const FieldLabel& label, QWidget* buddy) {
     QLabel* made = MakeLabel(dialog_, label.key, "", buddy);
@@ -82,17 +83,7 @@ QLineEdit* FormFields::addText(const FieldPlace& place, const QString& name,
     return edit;
 }
 
-void FormFields::add(QWidget* control, std::function<void()> show, std::function<void()> store,
-                     StoreWhen when) {
-    if (when == StoreWhen::Chosen) {
-        // The user's choices and ticks (mouse, keyboard, access key), not the editor's showing.
-        if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            QObject::connect(combo, &QComboBox::activated, dialog_, [store] { store(); });
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            QObject::connect(button, &QAbstractButton::clicked, dialog_, [store] { store(); });
-        }
-        store = nullptr;
-    }
+void FormFields::add(QWidget* control, std::function<void()> show, std::function<void()> store) {
     fields_.push_back({control, std::move(show), std::move(store)});
 }
 
@@ -105,9 +96,7 @@ void FormFields::showAll() const {
 }
 
 void FormFields::storeAll() const {
-    for (const Bound& field : fields_) {
-        if (field.store) field.store();
-    }
+    for (const Bound& field : fields_) field.store();
 }
 
 std::vector<QWidget*> FormFields::controls() const {
@@ -134,13 +123,17 @@ void FormFields::RelabelOptionKeys(QWidget* window, const LanguageTexts& texts) 
     }
 }
 
-void FormFields::selectPosition(QComboBox* combo, int position, bool blankWhenUnlisted) {
-    if (blankWhenUnlisted && (position < 0 || position >= combo->count())) {
-        const QSignalBlocker quiet(combo);
+void FormFields::showPosition(QComboBox* combo, int position, bool blankWhenUnlisted,
+                              const QString& held) const {
+    const QSignalBlocker quiet(combo);
+    DropHeldEntry(combo);
+    if (position >= 0 && position < combo->count()) {
+        combo->setCurrentIndex(position);
+    } else if (blankWhenUnlisted) {
         combo->setCurrentIndex(-1);
-        return;
+    } else {
+        ShowHeldEntry(combo, BuiltInQ(TextId::HeldValue, language_).arg(held));
     }
-    SelectOrFirst(combo, position);
 }
 
 int FormFields::position(const QComboBox* combo) {
@@ -149,11 +142,7 @@ int FormFields::position(const QComboBox* combo) {
 
 int FormFields::positionOf(const std::vector<int>& values, int value) {
     const auto it = std::find(values.begin(), values.end(), value);
-    return it == values.end() ? 0 : int(it - values.begin());
-}
-
-void FormFields::selectText(QComboBox* combo, int number) {
-    SelectTextOrFirst(combo, QString::number(number));
+    return it == values.end() ? -1 : int(it - values.begin());
 }
 
 int FormFields::shownNumber(const QComboBox* combo, int fallback) {
@@ -166,8 +155,17 @@ void FormFields::fillMemoryChannels(QComboBox* combo, const std::vector<int>& ch
     FillMemoryChannels(combo, channels);
 }
 
-void FormFields::showMemoryChannel(QComboBox* combo, int channel) {
-    ShowMemoryChannel(combo, channel);
+void FormFields::showMemoryChannel(QComboBox* combo, int channel) const {
+    const QSignalBlocker quiet(combo);
+    DropHeldEntry(combo);
+    const int position = combo->findText(QString::number(channel - 1), Qt::MatchExactly);
+    if (position >= 0) {
+        combo->setCurrentIndex(position);
+    } else {
+        ShowHeldEntry(combo, channel == 0
+                                 ? BuiltInQ(TextId::HeldNone, language_)
+                                 : BuiltInQ(TextId::HeldValue, language_).arg(channel - 1));
+    }
 }
 
 int FormFields::shownMemoryChannel(const QComboBox* combo) {

@@ -2,9 +2,10 @@
 // stands, the control's object name, its label, the items it offers (or the text it takes),
 // the value in the working copy it edits and how that value maps to the control. FormFields
 // then builds the control and its label, puts both in place, gives the control the editors'
-// keyboard rules, shows every value when the editor opens and stores every value back on OK
-// (or at once, for fields that store when the user chooses). Controls that need rules of their
-// own (enabling, lists that follow another list) keep the pointer the declaration returns.
+// keyboard rules, shows every value when the editor opens and stores every value back on OK,
+// from what the control shows however it was changed (mouse, keyboard, accessibility). Controls
+// that need rules of their own (enabling, lists that follow another list) keep the pointer the
+// declaration returns.
 #pragma once
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include "app/language_texts.h"
 #include "codeplug/fixed_text.h"
 #include "ui/edit_key_filter.h"
+#include "ui/form_parts.h"
 
 class QBoxLayout;
 class QFormLayout;
@@ -79,26 +81,18 @@ class FieldPlace {
     int column_ = 0;
 };
 
-// When a field's value goes back into the working copy.
-enum class StoreWhen {
-    Ok,      // on OK, from what the control shows
-    Chosen,  // at once, when the user chooses or ticks; until then the value stays as held,
-             // also one the control cannot show
-};
-
 // How a list position stands for the value it edits: position p is the value p + offset. A
-// value no item stands for shows the first item, or no item with `blankWhenUnlisted`.
+// value no item stands for shows the first item, or no item with `blankWhenUnlisted`; OK keeps
+// such a value unless the user chose another (the editor stores only what the user changed).
 struct PositionRule {
     int offset = 0;
     bool blankWhenUnlisted = false;
-    StoreWhen store = StoreWhen::Ok;
 };
 
-// Which values tick a check box: 1 only (any other shows unticked and stores as 0), or every
-// value but 0 with `anyNonZero`. A ticked box stores 1, an unticked one 0.
+// Which values tick a check box: 1 only (any other shows unticked), or every value but 0 with
+// `anyNonZero`. A box the user ticked stores 1, one the user unticked 0.
 struct TickRule {
     bool anyNonZero = false;
-    StoreWhen store = StoreWhen::Ok;
 };
 
 // A list entry that stands for a value of its own (a channel shown as "PA", say).
@@ -116,7 +110,8 @@ struct TextBox {
 
 class FormFields {
   public:
-    FormFields(QWidget* dialog, EditKeyFilter* keys);
+    // `language` is that of the texts a list shows for a held value it has no entry for.
+    FormFields(QWidget* dialog, EditKeyFilter* keys, Language language);
 
     // A pick list of `items` editing `value` by position.
     template <class T>
@@ -125,19 +120,21 @@ class FormFields {
         QComboBox* combo = addList(place, name, label, items);
         add(
             combo,
-            [combo, &value, rule] {
-                selectPosition(combo, int(value) - rule.offset, rule.blankWhenUnlisted);
+            [this, combo, &value, rule] {
+                showPosition(combo, int(value) - rule.offset, rule.blankWhenUnlisted,
+                             QString::number(int(value)));
             },
-            [combo, &value, rule] { value = Fit<T>(position(combo) + rule.offset); }, rule.store);
+            [combo, &value, rule] {
+                if (!ShowsHeldEntry(combo)) value = Fit<T>(position(combo) + rule.offset);
+            });
         return combo;
     }
 
     // A pick list whose entries stand for values of their own; a value no entry stands for
-    // shows the first entry.
+    // shows as an entry of its own.
     template <class T>
     QComboBox* choiceList(FieldPlace place, const char* name, const FieldLabel& label,
-                          const std::vector<ListChoice>& choices, T& value,
-                          StoreWhen store = StoreWhen::Ok) {
+                          const std::vector<ListChoice>& choices, T& value) {
         QStringList items;
         std::vector<int> values;
         for (const ListChoice& choice : choices) {
@@ -147,36 +144,48 @@ class FormFields {
         QComboBox* combo = addList(place, name, label, items);
         add(
             combo,
-            [combo, &value, values] { selectPosition(combo, positionOf(values, int(value))); },
+            [this, combo, &value, values] {
+                showPosition(combo, positionOf(values, int(value)), false,
+                             QString::number(int(value)));
+            },
             [combo, &value, values] {
                 const int p = combo->currentIndex();
+                if (ShowsHeldEntry(combo)) return;
                 if (p >= 0 && p < int(values.size())) value = Fit<T>(values[std::size_t(p)]);
-            },
-            store);
+            });
         return combo;
     }
 
-    // A pick list of numbers that shows the item reading as `value`. OK keeps the value when
-    // the list shows none.
+    // A pick list of numbers that shows the item reading as `value`, or the value as an entry
+    // of its own.
     template <class T>
     QComboBox* numberList(FieldPlace place, const char* name, const FieldLabel& label,
                           const QStringList& items, T& value) {
         QComboBox* combo = addList(place, name, label, items);
         add(
-            combo, [combo, &value] { selectText(combo, int(value)); },
-            [combo, &value] { value = Fit<T>(shownNumber(combo, int(value))); });
+            combo,
+            [this, combo, &value] {
+                showPosition(combo, combo->findText(QString::number(int(value)), Qt::MatchExactly),
+                             false, QString::number(int(value)));
+            },
+            [combo, &value] {
+                if (!ShowsHeldEntry(combo)) value = Fit<T>(shownNumber(combo, int(value)));
+            });
         return combo;
     }
 
-    // A list of memory channels 1..200, each shown as its number - 1; 0 stands for none.
+    // A list of memory channels 1..200, each shown as its number - 1; 0 stands for none, which
+    // shows as an entry of its own, as does a channel the list does not offer.
     template <class T>
     QComboBox* memoryChannel(FieldPlace place, const char* name, const FieldLabel& label,
                              const std::vector<int>& channels, T& value) {
         QComboBox* combo = addList(place, name, label, {});
         fillMemoryChannels(combo, channels);
         add(
-            combo, [combo, &value] { showMemoryChannel(combo, int(value)); },
-            [combo, &value] { value = Fit<T>(shownMemoryChannel(combo)); });
+            combo, [this, combo, &value] { showMemoryChannel(combo, int(value)); },
+            [combo, &value] {
+                if (!ShowsHeldEntry(combo)) value = Fit<T>(shownMemoryChannel(combo));
+            });
         return combo;
     }
 
@@ -187,7 +196,7 @@ class FormFields {
         QCheckBox* box = addCheck(place, name, label);
         add(
             box, [box, &value, rule] { setTicked(box, rule.anyNonZero ? value != 0 : value == 1); },
-            [box, &value] { value = T(ticked(box) ? 1 : 0); }, rule.store);
+            [box, &value] { value = T(ticked(box) ? 1 : 0); });
         return box;
     }
     QCheckBox* check(FieldPlace place, const char* name, const FieldLabel& label, bool& value) {
@@ -224,7 +233,7 @@ class FormFields {
 
     // Every declared field from its value, in declaration order.
     void showAll() const;
-    // Every value that OK stores from its field.
+    // Every value from its field, as OK stores it.
     void storeAll() const;
     // The declared controls in declaration order.
     std::vector<QWidget*> controls() const;
@@ -239,7 +248,7 @@ class FormFields {
     struct Bound {
         QWidget* control;
         std::function<void()> show;
-        std::function<void()> store;  // empty for a field that stores when chosen
+        std::function<void()> store;
     };
 
     template <class T>
@@ -254,18 +263,18 @@ class FormFields {
     QLineEdit* addText(const FieldPlace& place, const QString& name, const FieldLabel& label,
                        const TextBox& box);
     QLabel* makeLabel(const FieldLabel& label, QWidget* buddy);
-    // Binds a declared control; a field that stores when chosen stores on the user's choice
-    // (a list) or tick (a check box) instead of on OK.
-    void add(QWidget* control, std::function<void()> show, std::function<void()> store,
-             StoreWhen when = StoreWhen::Ok);
+    void add(QWidget* control, std::function<void()> show, std::function<void()> store);
 
-    static void selectPosition(QComboBox* combo, int position, bool blankWhenUnlisted = false);
+    // Selects `position`; a position outside the list selects nothing with
+    // `blankWhenUnlisted`, else an entry of its own reading as the held value `held`.
+    void showPosition(QComboBox* combo, int position, bool blankWhenUnlisted,
+                      const QString& held) const;
     static int position(const QComboBox* combo);
+    // The position of `value` among `values`, -1 when it is none of them.
     static int positionOf(const std::vector<int>& values, int value);
-    static void selectText(QComboBox* combo, int number);
     static int shownNumber(const QComboBox* combo, int fallback);
     static void fillMemoryChannels(QComboBox* combo, const std::vector<int>& channels);
-    static void showMemoryChannel(QComboBox* combo, int channel);
+    void showMemoryChannel(QComboBox* combo, int channel) const;
     static int shownMemoryChannel(const QComboBox* combo);
     static void setTicked(QCheckBox* box, bool ticked);
     static bool ticked(const QCheckBox* box);
@@ -274,6 +283,7 @@ class FormFields {
 
     QWidget* dialog_;
     EditKeyFilter* keys_;
+    Language language_;
     std::vector<Bound> fields_;
     std::vector<std::pair<const QWidget*, QLabel*>> labels_;
 };

@@ -118,4 +118,27 @@ void SelectTextOrFirst(QComboBox* combo, const QString& text) {
     SelectOrFirst(combo, combo->findText(text, Qt::MatchExactly));
 }
 
+namespace {
+// Marks the entry a list adds for a held value it has no entry for.
+constexpr int kHeldEntryRole = Qt::UserRole + 7;
+}  // namespace
+
+void ShowHeldEntry(QComboBox* combo, const QString& text) {
+    const QSignalBlocker quiet(combo);
+    DropHeldEntry(combo);
+    combo->addItem(text);
+    combo->setItemData(combo->count() - 1, true, kHeldEntryRole);
+    combo->setCurrentIndex(combo->count() - 1);
+}
+
+bool ShowsHeldEntry(const QComboBox* combo) {
+    const int current = combo->currentIndex();
+    return current >= 0 && combo->itemData(current, kHeldEntryRole).toBool();
+}
+
+void DropHeldEntry(QComboBox* combo) {
+    const int last = combo->count() - 1;
+    if (last >= 0 && combo->itemData(last, kHeldEntryRole).toBool()) combo->removeItem(last);
+}
+
 }  // namespace torvik

@@ -58,4 +58,11 @@ void SelectOrFirst(QComboBox* combo, int position);
 // Selects the entry with this text, or the first entry; nothing when the list is empty.
 void SelectTextOrFirst(QComboBox* combo, const QString& text);
 
+// A held value a list has no entry for is shown as an entry of its own at the list's end,
+// never as another entry that OK would then store; OK keeps the held value while it is chosen.
+void ShowHeldEntry(QComboBox* combo, const QString& text);
+bool ShowsHeldEntry(const QComboBox* combo);
+// Removes the held value's entry, before the list shows another value.
+void DropHeldEntry(QComboBox* combo);
+
 }  // namespace torvik

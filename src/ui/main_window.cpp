@@ -242,10 +242,21 @@ void MainWindow::connectDocument() {
     connect(&doc, &CodeplugDocument::settingsChanged, this, [this](SettingsArea area) {
         if (area == SettingsArea::Options) rebuildTree();
     });
+    connect(&doc, &CodeplugDocument::referencesCleared, this, &MainWindow::tellClearedReferences);
     connect(&doc, &CodeplugDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&doc.undoStack(), &QUndoStack::indexChanged, this, &MainWindow::updateUndoEntries);
     connect(&doc.undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::updateUndoEntries);
     setWindowModified(doc.isModified());
+}
+
+void MainWindow::tellClearedReferences(const std::vector<ClearedReference>& cleared) {
+    QStringList lines;
+    for (const ClearedReference& reference : cleared) {
+        lines << BuiltInQ(TextId::ReferenceCleared, session_.language)
+                     .arg(PlainText(LangQ(session_.texts, ChannelReferenceKey(reference.setting))),
+                          Q(ChannelLabel(reference.channel)));
+    }
+    statusBar()->showMessage(lines.join(' '));
 }
 
 void MainWindow::updateUndoEntries() {

@@ -203,6 +203,8 @@ class MainWindow : public QMainWindow {
     void enableCellEditing();
     void connectDocument();
     void updateEditorEntries();
+    // The status line names the settings a change set to none with their channel.
+    void tellClearedReferences(const std::vector<ClearedReference>& cleared);
     void updateUndoEntries();
     void treeItemClicked(QTreeWidgetItem* item);
     void runCommand(CommandId id);

@@ -273,8 +273,9 @@ class ChannelEditModelTest : public QObject {
         QTest::addColumn<QString>("shownTx");
         QTest::addColumn<int>("storedShiftDir");
         QTest::addColumn<QString>("storedOffset");
+        // A simplex channel's stored offset is no shift: it stays as it was.
         QTest::newRow("simplex stays simplex") << 0 << ""
-                                               << "146.50000" << 0 << "000000000";
+                                               << "146.50000" << 0 << "000060000";
         QTest::newRow("repeater keeps its offset") << 1 << ""
                                                    << "145.90000" << 1 << "000060000";
         QTest::newRow("typed transmit stays") << 0 << "147"
@@ -350,7 +351,9 @@ class ChannelEditModelTest : public QObject {
         QCOMPARE(Str(c.channels.find(8)->Name.text()), QString("A C"));
     }
 
-    void pttIdCodePaddedOnOk() {
+    // The carried PTT-ID code is padded to five digits only in a channel the user adds; one
+    // already stored keeps its bytes when another field is changed.
+    void pttIdCodeKeptAsStored() {
         Codeplug c = MakeCodeplug();
         ChannelRecord r = FullChannel(6);
         r.PttIdCode = FixedText<5>::Raw(std::string_view("12\0\0\0", 5));
@@ -359,7 +362,8 @@ class ChannelEditModelTest : public QObject {
         ChannelEditModel m(c, AllFeatures(), 6, reporter);
         m.setCheck(ChannelCheck::Compander, false);
         QCOMPARE(m.commitOk(), OkOutcome::Stored);
-        QCOMPARE(Str(c.channels.find(6)->PttIdCode.raw()), QString("00012"));
+        QCOMPARE(Str(c.channels.find(6)->PttIdCode.raw()), Str(r.PttIdCode.raw()));
+        QCOMPARE(int(c.channels.find(6)->Compander), 0);
     }
 
     void squelchListSubsets_data() {
@@ -539,13 +543,10 @@ class ChannelEditModelTest : public QObject {
         QCOMPARE(f.twoTone, -1);
         QCOMPARE(f.squelch, 0);
         QCOMPARE(f.extraDisplay, 0);
+        // OK without a change keeps every one of them as stored: only what the user changes
+        // moves.
         QCOMPARE(m.commitOk(), OkOutcome::Stored);
-        const ChannelRecord* s = c.channels.find(7);
-        QCOMPARE(int(s->TxPower), 2);
-        QCOMPARE(int(s->Step), 0);
-        QCOMPARE(int(s->TwoToneNo), 0);
-        QCOMPARE(int(s->ExtraDisplay), 0);
-        QCOMPARE(int(s->SquelchMode), 0);
+        QVERIFY(*c.channels.find(7) == r);
         QVERIFY(reporter.shown.empty());
     }
 

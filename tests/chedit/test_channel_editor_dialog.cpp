@@ -236,7 +236,8 @@ class ChannelEditorDialogTest : public QObject {
         QCOMPARE(int(c.channels.ChannelCount), 1);
     }
 
-    void pttIdCodeStoredPadded() {
+    // A stored PTT-ID code keeps its bytes when another field is changed.
+    void pttIdCodeKeptAsStored() {
         Codeplug c = MakeCodeplug();
         ChannelRecord r = UsedChannel(6, {.name = "OLD"});
         r.PttIdCode = FixedText<5>::Raw(std::string_view("12\0\0\0", 5));
@@ -244,7 +245,7 @@ class ChannelEditorDialogTest : public QObject {
         Open o(c, 6);
         o.click(o.check("CheckCompander"));
         o.ok();
-        QCOMPARE(Str(c.channels.find(6)->PttIdCode.raw()), QString("00012"));
+        QCOMPARE(Str(c.channels.find(6)->PttIdCode.raw()), Str(r.PttIdCode.raw()));
         QCOMPARE(int(c.channels.find(6)->Compander), 1);
     }
 

@@ -55,9 +55,9 @@ class ChannelReorderTest : public QObject {
         QTest::newRow("insert at 3")
             << 0 << QList<int>{3} << "1=C1 4=C3 6=C5 8=C7 201=C201" << QList<int>{4, 6, 8, 4};
         QTest::newRow("delete 3 closes the gap")
-            << 1 << QList<int>{3} << "1=C1 4=C5 6=C7 201=C201" << QList<int>{6, 4, 6, 1};
+            << 1 << QList<int>{3} << "1=C1 4=C5 6=C7 201=C201" << QList<int>{0, 4, 6, 1};
         QTest::newRow("delete an empty row and a channel")
-            << 1 << QList<int>{2, 5} << "1=C1 2=C3 5=C7 201=C201" << QList<int>{2, 5, 5, 2};
+            << 1 << QList<int>{2, 5} << "1=C1 2=C3 5=C7 201=C201" << QList<int>{2, 0, 5, 2};
         QTest::newRow("move a run up")
             << 2 << QList<int>{3, 4} << "1=C1 2=C3 5=C5 7=C7 201=C201" << QList<int>{2, 5, 7, 2};
         QTest::newRow("move down passes the neighbour")
@@ -151,9 +151,9 @@ class ChannelReorderTest : public QObject {
         QVERIFY(record == recordBefore);
     }
 
-    // A deleted channel's references fall back as their editors do for a missing channel;
-    // "none" stays none.
-    void deletedReferencesFallBack() {
+    // A deleted channel's references become none, never another channel; "none" stays none.
+    // The power-on channel has no none: it falls back as its editor does.
+    void deletedReferencesBecomeNone() {
         ChannelTable table = Table({2, 4});
         CodeplugRecord record;
         record.scan.priorityChannel1 = 4;
@@ -161,9 +161,9 @@ class ChannelReorderTest : public QObject {
         record.emergency.emergencyChannel = 4;
         record.options.powerOnChannel = 3;
         QCOMPARE(int(DeleteRowsClosingGap(table, record, {4})), int(ReorderRefusal::None));
-        QCOMPARE(int(record.scan.priorityChannel1), 2);  // the last channel left
+        QCOMPARE(int(record.scan.priorityChannel1), 0);
         QCOMPARE(int(record.scan.priorityChannel2), 0);
-        QCOMPARE(int(record.emergency.emergencyChannel), 2);
+        QCOMPARE(int(record.emergency.emergencyChannel), 0);
         QCOMPARE(int(record.options.powerOnChannel), 1);  // the first entry: channel 2
     }
 };

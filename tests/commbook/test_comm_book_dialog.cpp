@@ -178,10 +178,9 @@ class CommBookDialogTest : public QObject {
         QCOMPARE(o.cell(5, 1), QString());
         QCOMPARE(o.cell(127, 1), QString("9"));
         QVERIFY(c.record.commBook == PaddedBook());  // only OK stores it
+        // The file's book is the one held: OK keeps it as it is, in its own order.
         o.clickButton("CommandOK");
-        CommBook sorted = PaddedBook();
-        SortCommBook(sorted);
-        QVERIFY(c.record.commBook == sorted);
+        QVERIFY(c.record.commBook == PaddedBook());
     }
 
     void refusedImportKeepsTheBook_data() {

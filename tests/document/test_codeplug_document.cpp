@@ -2,7 +2,6 @@
 // data files, the modified flag follows undo back to the saved state, and the signals name
 // exactly what changed.
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -125,8 +124,18 @@ class CodeplugDocumentTest : public QObject {
                 QVERIFY(doc().commit("refs", s));
                 s = doc().editableState();
                 DeleteChannel(s.channels, 9);
-                QVERIFY(doc().commit("delete", s));
-                QCOMPARE(int(codeplug_.record.emergency.emergencyChannel), 7);  // the last one
+                {
+                    std::vector<ClearedReference> told;
+                    const QMetaObject::Connection tell = connect(
+                        &doc(), &CodeplugDocument::referencesCleared,
+                        [&](const std::vector<ClearedReference>& cleared) { told = cleared; });
+                    QVERIFY(doc().commit("delete", s));
+                    disconnect(tell);
+                    QVERIFY(told == (std::vector<ClearedReference>{
+                                        {ChannelReference::EmergencyChannel, 9}}));
+                }
+                // None, never another channel the user did not choose.
+                QCOMPARE(int(codeplug_.record.emergency.emergencyChannel), 0);
                 QCOMPARE(int(codeplug_.record.scan.priorityChannel1), 3);
                 QCOMPARE(int(codeplug_.record.scan.priorityChannel2), 0);  // none stays none
                 break;

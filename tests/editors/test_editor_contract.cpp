@@ -1,7 +1,9 @@
 // What every editor of the main window promises, proved once per editor (the channel editor
 // also opened on several channels) by opening it through the editor registry, as the window
-// does, and working it with the keyboard and the mouse: OK without a change adds no undo step;
-// Cancel and Escape change nothing; one change and OK is exactly one undo step, and Undo gives
+// does, and working it with the keyboard and the mouse: OK without a change and Cancel leave
+// the saved files byte for byte and add no undo step, on new codeplugs of two bands, the
+// factory template and a read-back codeplug of unusual values with and without the signalling
+// features; Escape changes nothing; one change and OK is exactly one undo step, and Undo gives
 // back the saved files byte for byte; the window has a title and every control a screen reader
 // can name. The command table has one row for each command, and every editor a command opens
 // is registered exactly once.
@@ -15,7 +17,9 @@
 #include <map>
 #include <vector>
 
+#include "aggregate/image_codec.h"
 #include "app/startup.h"
+#include "calling/twotone/two_tone_tones.h"
 #include "document/codeplug_document.h"
 #include "support/codeplug_fixtures.h"
 #include "support/data_texts.h"
@@ -146,6 +150,80 @@ EditableState NewFixture() {
     return EditableStateOf(codeplug);
 }
 
+// A codeplug an editor is opened on as it is, with the features of the radio it came from.
+struct Sample {
+    const char* name;
+    Codeplug codeplug;
+    FeatureFlags features;
+};
+
+constexpr FeatureFlags kEveryFeature{1, 1, 1, 0};
+
+Codeplug NewBlank(std::int16_t band, std::string_view rx) {
+    Codeplug codeplug;
+    codeplug.band.setCode(band);
+    NewCodeplug(codeplug, {});
+    test::AddChannels(codeplug.channels, {1, kEditedChannel, 5}, {.rx = rx});
+    return codeplug;
+}
+
+Codeplug FactoryTemplate() {
+    Codeplug codeplug;
+    NewCodeplug(codeplug, {TORVIK_INIT_DIR, /*keepTemplateChannels=*/true});
+    return codeplug;
+}
+
+// Values the radio holds and no editor would store so: times and channel references of 0,
+// 2-Tone dividers rounded the other way, texts padded with blanks, a frequency off the step
+// grid, every signalling system on a channel; then written to an image and read back, as a
+// read from a radio leaves them.
+Codeplug UnusualReadBack() {
+    Codeplug c = FactoryTemplate();
+    EmergencySettings& alarm = c.record.emergency;
+    alarm.alarmMode = 1;
+    alarm.alarmTime = alarm.txTime = alarm.rxTime = 0;
+    alarm.emergencyChannel = 0;
+    alarm.idCodeType = 1;
+    alarm.idCode = 5;
+    ScanSettings& scan = c.record.scan;
+    scan.priorityMode = 3;
+    scan.priorityChannel1 = scan.priorityChannel2 = 0;
+    TwoToneSettings& twoTone = c.record.twoTone;
+    twoTone.callTone1 = {ToneValueFromHz(1000.0)};
+    twoTone.callDivider1 = {std::uint16_t(CallDividerFromHz(1000.0) + 1)};
+    twoTone.callTone2 = {ToneValueFromHz(1200.0)};
+    twoTone.callDivider2 = {std::uint16_t(CallDividerFromHz(1200.0) + 1)};
+    FiveToneCode& code = c.record.fiveTone.codeTable[3];
+    code.empty = 0;
+    code.length = 5;
+    code.code = FixedText<40>::Raw("12345");
+    code.name = FixedText<7>::Raw("BASE   ");
+    c.record.fiveTone.ownId = FixedText<6>::Raw("     ");
+    ChannelRecord& dtmf = *c.channels.find(kEditedChannel);
+    dtmf.Name = FixedText<7>::Raw("AB     ");
+    dtmf.RxFreq = FixedText<9>::Raw("014501666");
+    dtmf.Signaling = kSignalingDtmf;
+    dtmf.DtmfCodeNo = 3;
+    ChannelRecord& fiveTone = *c.channels.find(3);
+    fiveTone.Signaling = kSignalingFiveTone;
+    fiveTone.FiveToneNo = 3;
+    test::RecordingReporter reporter;
+    if (!EncodeImage(c, reporter)) qFatal("the unusual sample does not encode");
+    DecodeImage(c);
+    return c;
+}
+
+const std::vector<Sample>& Samples() {
+    static const std::vector<Sample> samples{
+        {"new, band 3", NewBlank(3, test::kRx145MHz), kEveryFeature},
+        {"new, band 48", NewBlank(48, "044000000"), kEveryFeature},
+        {"factory template", FactoryTemplate(), kEveryFeature},
+        {"unusual, read back", UnusualReadBack(), kEveryFeature},
+        {"unusual, no signalling features", UnusualReadBack(), FeatureFlags{}},
+    };
+    return samples;
+}
+
 }  // namespace
 
 class EditorContractTest : public QObject {
@@ -157,24 +235,26 @@ class EditorContractTest : public QObject {
     std::unique_ptr<CodeplugDocument> document_;
     EditorRegistry registry_;
 
-    EditableState settled_;
-
     QUndoStack& undoStack() { return document_->undoStack(); }
 
-    // Every editor works on the same codeplug, in factory mode (the test data is edited
-    // then) with every calling feature on. The state goes in through the document, which
+    // Every editor works in factory mode (the test data is edited then) with every calling
+    // feature on, on the fixture codeplug. The state goes in through the document, which
     // repairs the references to channels as every edit does; no undo step is left.
     void startSession(const EditableState& state) {
+        startSession({"fixture", test::NewTestCodeplug(), kEveryFeature});
+        document_->commit("setup", state);
+        undoStack().clear();
+    }
+    // The sample's codeplug as it was opened: nothing repaired, nothing settled.
+    void startSession(const Sample& sample) {
         document_.reset();
         session_ = std::make_unique<AppSession>();
         session_->texts = test::DataTexts(Language::English);
-        session_->features = {1, 1, 1, 0};
+        session_->features = sample.features;
         session_->factoryMode = true;
-        session_->codeplug = test::NewTestCodeplug();
+        session_->codeplug = sample.codeplug;
         session_->codeplug.factoryMode = true;
         document_ = std::make_unique<CodeplugDocument>(session_->codeplug);
-        document_->commit("setup", state);
-        undoStack().clear();
         reporter_.shown.clear();
     }
 
@@ -209,36 +289,54 @@ class EditorContractTest : public QObject {
     }
 
   private slots:
-    // A new codeplug holds a few values the way no editor stores them (times and channel
-    // references of 0, a 2-Tone divider rounded the other way, 5-Tone texts of blanks only
-    // where an editor stores an empty text); each editor stores what it shows, so its first
-    // OK on a new codeplug is a step of its own. The editors start from the codeplug as they
-    // store it: made once here, by opening each editor and pressing OK.
-    void initTestCase() {
-        RegisterEditors(registry_);
-        startSession(NewFixture());
-        for (const EditorRow& row : EditingRows()) {
-            runEditor(row, [](const DialogUser& user) { user.ok(); });
-        }
-        QVERIFY(reporter_.shown.empty());
-        settled_ = document_->editableState();
-    }
+    void initTestCase() { RegisterEditors(registry_); }
 
-    void init() { startSession(settled_); }
+    void init() { startSession(NewFixture()); }
     void cleanup() {
         document_.reset();
         session_.reset();
     }
 
-    void okWithoutAChangeAddsNoStep_data() { AddRows(EditingRows()); }
-    void okWithoutAChangeAddsNoStep() {
+    // OK without a change and Cancel leave every value as the codeplug holds it, whatever an
+    // editor's lists can show: both saved files stay byte for byte, no step is added and
+    // nothing is said.
+    void untouchedEditorChangesNothing_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("sample");
+        QTest::addColumn<bool>("ok");
+        const std::vector<EditorRow>& rows = EditingRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t k = 0; k < Samples().size(); ++k) {
+                for (const bool ok : {true, false}) {
+                    QTest::addRow("%s, %s, %s", rows[i].name, Samples()[k].name,
+                                  ok ? "OK" : "Cancel")
+                        << int(i) << int(k) << ok;
+                }
+            }
+        }
+    }
+    void untouchedEditorChangesNothing() {
         QFETCH(int, row);
-        const EditableState before = document_->editableState();
-        const bool modified = document_->isModified();
-        runEditor(EditingRows()[row], [](const DialogUser& user) { user.ok(); });
+        QFETCH(int, sample);
+        QFETCH(bool, ok);
+        startSession(Samples()[std::size_t(sample)]);
+        const std::map<QString, QByteArray> before = savedFiles("before");
+        QVERIFY(before.count("radio.dat") && before.count("radio.fre"));
+        runEditor(EditingRows()[row], [ok](const DialogUser& user) {
+            if (ok) {
+                user.ok();
+            } else {
+                user.cancel();
+            }
+        });
         QCOMPARE(undoStack().count(), 0);
-        QVERIFY(document_->editableState() == before);
-        QCOMPARE(document_->isModified(), modified);
+        std::string said;
+        for (const std::string& text : reporter_.shownTexts()) said += text + "\n";
+        QVERIFY2(said.empty(), said.c_str());
+        const std::map<QString, QByteArray> after = savedFiles("after");
+        for (const auto& [name, bytes] : before) {
+            QVERIFY2(after.count(name) && after.at(name) == bytes, qPrintable(name));
+        }
     }
 
     void cancelAndEscapeChangeNothing_data() {

@@ -56,20 +56,29 @@ class EmergencyDialogTest : public QObject {
         QCOMPARE(alarm().idCode, 99);
     }
 
-    void aMissingDtmfMemoryIsStoredAsTheFirstOffered() {
+    // A memory that holds no code shows as what it is and is kept unless the user chooses.
+    void aMissingDtmfMemoryIsShownAndKept() {
         EmergencySettings s;
         s.alarmMode = 1;
         s.idCodeType = 1;
         s.idCode = 0;  // M1 holds no code
         store(s);
+        {
+            Shown<EmergencyDialog> o(*document_, texts_);
+            QCOMPARE(test::Items(o.combo("ComboIdCode")), (QStringList{"M3", "M7", "M1 (stored)"}));
+            QCOMPARE(o.combo("ComboIdCode")->currentText(), "M1 (stored)");
+            o.choose(o.combo("ComboAlarmMode"), 2);
+            o.ok();
+            QCOMPARE(alarm().idCode, 0);
+        }
         Shown<EmergencyDialog> o(*document_, texts_);
-        QCOMPARE(o.combo("ComboIdCode")->currentText(), "M3");
+        o.choose(o.combo("ComboIdCode"), 0);
         o.ok();
         QCOMPARE(alarm().idCode, 2);
     }
 
-    // Times of 0 from a read image show "1" and go back as 1; the emergency channel 9 shows
-    // as "8"; the alarm mode and channel selection switch rows on and off.
+    // Times of 0 from a read image show as "0 (stored)" and are kept; the emergency channel 9
+    // shows as "8"; the alarm mode and channel selection switch rows on and off.
     void timesChannelAndEnabling() {
         EmergencySettings s;
         s.emergencyChannel = 9;
@@ -78,7 +87,7 @@ class EmergencyDialogTest : public QObject {
         s.rxTime = 30;
         store(s);
         Shown<EmergencyDialog> o(*document_, texts_);
-        QCOMPARE(o.combo("ComboAlarmTime")->currentText(), "1");
+        QCOMPARE(o.combo("ComboAlarmTime")->currentText(), "0 (stored)");
         QCOMPARE(o.combo("ComboRxTime")->currentText(), "30");
         QCOMPARE(o.combo("ComboChannel")->currentText(), "8");
         QVERIFY(o.combo("ComboAlarmTime")->isEnabled());
@@ -89,8 +98,8 @@ class EmergencyDialogTest : public QObject {
         o.choose(o.combo("ComboChannelSelect"), 1);
         QVERIFY(!o.combo("ComboChannel")->isEnabled());
         o.ok();
-        QCOMPARE(alarm().alarmTime, 1);
-        QCOMPARE(alarm().txTime, 1);
+        QCOMPARE(alarm().alarmTime, 0);
+        QCOMPARE(alarm().txTime, 0);
         QCOMPARE(alarm().rxTime, 30);
         QCOMPARE(alarm().emergencyChannel, 9);
         QCOMPARE(alarm().channelSelect, 1);

@@ -75,8 +75,8 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(options().powerOnPassword.text(), std::string("12"));
     }
 
-    // Stored values outside their lists open without failing and stay as they were unless
-    // the user chooses.
+    // Stored values outside their lists open without failing, show as what they are (the
+    // display mode as no entry) and stay as they were unless the user chooses.
     void outOfListValuesAreKept() {
         EditableState s = document_->editableState();
         s.record.options.displayMode = 7;
@@ -85,8 +85,8 @@ class OptionsDialogTest : public QObject {
         document_->commit("setup", s);
         Shown<OptionsDialog> o(*document_, texts_);
         QCOMPARE(o.combo("Combo0")->currentIndex(), -1);
-        QCOMPARE(o.combo("Combo10")->currentIndex(), 0);
-        QCOMPARE(o.combo("Combo2")->currentText(), "0");
+        QCOMPARE(o.combo("Combo10")->currentText(), "99 (stored)");
+        QCOMPARE(o.combo("Combo2")->currentText(), "150 (stored)");
         o.click(o.check("Check4"));  // squelch-off inhibit
         o.ok();
         QCOMPARE(options().displayMode, 7);

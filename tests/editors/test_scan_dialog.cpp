@@ -67,8 +67,9 @@ class ScanDialogTest : public QObject {
         QVERIFY(!o.combo("ComboPriorityChannel1")->isEnabled());
     }
 
-    // Priority channel 12 shows as 11; a channel that no longer exists shows the first one
-    // and is stored as that; times go by position; hidden values pass through.
+    // Priority channel 12 shows as 11; a channel that no longer exists shows as what it is
+    // and becomes none when the change is committed, never another channel; times go by
+    // position; hidden values pass through.
     void channelsAndTimes() {
         ScanSettings s;
         s.scanMode = 1;
@@ -81,42 +82,46 @@ class ScanDialogTest : public QObject {
         Shown<ScanDialog> o(*document_, texts_, reporter_);
         QCOMPARE(test::Items(o.combo("ComboPriorityChannel1")), (QStringList{"2", "7", "11"}));
         QCOMPARE(o.combo("ComboPriorityChannel1")->currentText(), "11");
-        QCOMPARE(o.combo("ComboPriorityChannel2")->currentText(), "2");
+        QCOMPARE(o.combo("ComboPriorityChannel2")->currentText(), "149 (stored)");
         QCOMPARE(o.combo("ComboScanBackA")->currentText(), "1.0");
         o.choose(o.combo("ComboRxResume"), 4);
         QCOMPARE(o.combo("ComboRxResume")->currentText(), "0.5");
         o.ok();
         QCOMPARE(scan().priorityChannel1, 12);
-        QCOMPARE(scan().priorityChannel2, 3);
+        QCOMPARE(scan().priorityChannel2, 0);
         QCOMPARE(scan().rxResumeDelay, 4);
         QCOMPARE(scan().waitTime, 10);
         QCOMPARE(scan().scanType, 2);
     }
 
-    // Cancel keeps nothing, not even what showing corrected; an OK keeps the corrections.
-    void showTimeCorrectionsNeedOk() {
+    // Showing corrects nothing that is stored: an entry tone of 3 shows unticked and a revert
+    // choice the priority does not offer shows its first entry, and neither Cancel nor OK
+    // without a change moves them; a change the user makes is one step that keeps them too.
+    void showingCorrectsNothing() {
         ScanSettings s;
         s.scanMode = 1;
         s.entryTone = 3;
         s.revertChoice = 6;  // not offered without priority
         store(s);
         const int steps = document_->undoStack().count();
-        {
+        for (const bool ok : {false, true}) {
             Shown<ScanDialog> o(*document_, texts_, reporter_);
             QVERIFY(!o.check("CheckEntryTone")->isChecked());
-            o.choose(o.combo("ComboScanMode"), 0);
-            o.cancel();
+            if (ok) {
+                o.ok();
+            } else {
+                o.choose(o.combo("ComboScanMode"), 0);
+                o.cancel();
+            }
+            QCOMPARE(scan().entryTone, 3);
+            QCOMPARE(scan().revertChoice, 6);
+            QCOMPARE(document_->undoStack().count(), steps);
         }
+        Shown<ScanDialog> o(*document_, texts_, reporter_);
+        o.choose(o.combo("ComboScanBackA"), 3);
+        o.ok();
         QCOMPARE(scan().entryTone, 3);
-        QCOMPARE(scan().revertChoice, 6);
-        QCOMPARE(document_->undoStack().count(), steps);
-        {
-            Shown<ScanDialog> o(*document_, texts_, reporter_);
-            o.ok();
-        }
-        QCOMPARE(scan().entryTone, 0);
-        QCOMPARE(scan().revertChoice, 0);
-        QCOMPARE(scan().scanMode, 1);
+        QCOMPARE(scan().scanBackTimeA, 3);
         QCOMPARE(document_->undoStack().count(), steps + 1);
     }
 };

@@ -156,7 +156,7 @@ class EmergencyScanTest : public QObject {
         QTest::addColumn<int>("reference");
         QTest::addColumn<int>("repaired");
         QTest::newRow("still there") << QList<int>{3, 7, 201, 203} << 3 << 3;
-        QTest::newRow("gone: last memory channel") << QList<int>{3, 7, 201, 203} << 5 << 7;
+        QTest::newRow("gone: none, not another channel") << QList<int>{3, 7, 201, 203} << 5 << 0;
         QTest::newRow("none stays none") << QList<int>{3, 7} << 0 << 0;
         QTest::newRow("no memory channel left") << QList<int>{201, 203} << 5 << 0;
     }

@@ -85,7 +85,14 @@ class TwoToneDialogTest : public QObject {
         QCOMPARE(o.combo("ComboTime4")->currentText(), QString("0"));  // 0 is on the list
         QVERIFY(!o.text("TextToneC")->isEnabled());
         for (int k = 0; k < kTwoToneCodes; ++k) QVERIFY(o.grid()->cellText(k, 1).isEmpty());
+        // OK without a change keeps the image's values; the first change stores the defaults
+        // shown with it.
+        const TwoToneSettings fresh = c.record.twoTone;
         o.clickButton("CommandOK");
+        QVERIFY(c.record.twoTone == fresh);
+        Open changed(c);
+        changed.click(changed.check("CheckSideTone"));
+        changed.clickButton("CommandOK");
         const TwoToneSettings& s = c.record.twoTone;
         QCOMPARE(s.callTone1.value, std::uint16_t{3217});
         QCOMPARE(s.callTone2.value, std::uint16_t{9281});

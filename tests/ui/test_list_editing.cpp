@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
 
@@ -245,7 +246,7 @@ class ListEditingTest : public QObject {
             << QList<int>{4, 6, 5};
         QTest::newRow("delete 2..3 closing the gap")
             << "mnuCHDeleteRows" << 2 << 1 << QStringList{"K1", "K4", "K5", "", "", ""}
-            << QList<int>{3, 3, 2};
+            << QList<int>{0, 3, 2};
         QTest::newRow("move 4..5 up")
             << "mnuCHMoveUp" << 4 << 1 << QStringList{"K1", "K2", "K4", "K5", "K3", ""}
             << QList<int>{5, 4, 3};
@@ -264,6 +265,9 @@ class ListEditingTest : public QObject {
         trigger(action.toLatin1().constData());
         QCOMPARE(names(1, 6), after);
         QCOMPARE(references(), refs);
+        // A setting whose channel went is none, and the status line says so.
+        QCOMPARE(window().statusBar()->currentMessage().contains("no longer exists"),
+                 refs.contains(0));
         checkOneUndoStep(before);
     }
 

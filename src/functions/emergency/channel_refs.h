@@ -14,8 +14,31 @@ namespace torvik {
 // channel n as the number n - 1.
 std::vector<int> MemoryChannelChoices(const ChannelTable& table);
 
-// Points the emergency channel and both priority channels at channels that still exist
-// (ValidChannelRef). A reference of 0 means "none" and stays none.
+// The settings that name a memory channel and have "none" (0).
+enum class ChannelReference { EmergencyChannel, PriorityChannel1, PriorityChannel2 };
+
+// The language key ("OTHER") of the label the setting has in its editor.
+int ChannelReferenceKey(ChannelReference setting);
+
+// A reference that named a channel no longer used and is none now.
+struct ClearedReference {
+    ChannelReference setting;
+    int channel = 0;  // the number it named, 1..200
+    bool operator==(const ClearedReference&) const = default;
+};
+
+// Sets the emergency channel and both priority channels that name a channel no longer used
+// to none, never to another channel the user did not choose.
 void RepairChannelRefs(EmergencySettings& emergency, ScanSettings& scan, const ChannelTable& table);
+
+// The references that named a channel of `beforeTable` which `afterTable` no longer holds (or
+// holds another channel under its number) and that are none after the change: what a change
+// cleared, for the user to be told.
+std::vector<ClearedReference> ClearedChannelRefs(const EmergencySettings& beforeEmergency,
+                                                 const ScanSettings& beforeScan,
+                                                 const ChannelTable& beforeTable,
+                                                 const EmergencySettings& afterEmergency,
+                                                 const ScanSettings& afterScan,
+                                                 const ChannelTable& afterTable);
 
 }  // namespace torvik

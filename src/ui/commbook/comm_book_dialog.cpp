@@ -104,8 +104,13 @@ QString CommBookDialog::fileFilter() const {
 
 void CommBookDialog::commitOk() {
     grid_->commitOpenEditor();
-    // The radio searches the book in call-ID order.
     EditableState state = document_.editableState();
+    // A book the user did not change stays as it is held, in its own order.
+    if (working_ == state.record.commBook) {
+        accept();
+        return;
+    }
+    // The radio searches the book in call-ID order.
     state.record.commBook = working_;
     SortCommBook(state.record.commBook);
     document_.commit(windowTitle(), state);

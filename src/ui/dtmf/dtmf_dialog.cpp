@@ -62,7 +62,7 @@ DtmfDialog::DtmfDialog(CodeplugDocument& document, const LanguageTexts& texts, R
     setObjectName("FrmDTMF");
     setWindowTitle(QStringLiteral("DTMF"));
     keys_ = new EditKeyFilter([this] { focusNextChild(); }, this);
-    fields_ = std::make_unique<FormFields>(this, keys_);
+    fields_ = std::make_unique<FormFields>(this, keys_, texts_.language());
     appliedId_ = form_.dtmfId;
 
     declareFields();
@@ -70,6 +70,7 @@ DtmfDialog::DtmfDialog(CodeplugDocument& document, const LanguageTexts& texts, R
     relabel();
     fields_->showAll();
     connectControls();
+    untouched_ = storedState(gatherForm());
     codes_[0]->setFocus();
 }
 

@@ -58,6 +58,8 @@ class DtmfDialog : public QDialog {
     void connectControls();
     // What the controls show now, gathered into form_.
     const DtmfForm& gatherForm();
+    // The codeplug's editable state with `form` stored into its DTMF settings, as OK does.
+    EditableState storedState(const DtmfForm& form) const;
     // form_ shown again after a rewrite of its codes.
     void showForm();
     // The ID box lost the focus: the call codes follow a new ID.
@@ -72,6 +74,7 @@ class DtmfDialog : public QDialog {
     std::unique_ptr<FormFields> fields_;
     // The working form the fields show and store.
     DtmfForm form_;
+    EditableState untouched_;  // what OK stores when nothing was touched
     int curEditId_ = 0;
     // The ID the call codes were last made for.
     std::string appliedId_;

@@ -73,6 +73,12 @@ void DtmfDialog::openSpecialCall() {
     box->setFocus();
 }
 
+EditableState DtmfDialog::storedState(const DtmfForm& form) const {
+    EditableState state = document_.editableState();
+    CommitDtmfForm(form, state.record.dtmf);
+    return state;
+}
+
 void DtmfDialog::commitOk() {
     // A shortcut does not take the focus from the ID box: its rewrite happens here then.
     if (dtmfId_->hasFocus()) idLeft();
@@ -82,9 +88,7 @@ void DtmfDialog::commitOk() {
         reporter_.show(Severity::Warning, texts_.langText(kKeyDtmfRemoteCodesClash));
         return;
     }
-    EditableState state = document_.editableState();
-    CommitDtmfForm(f, state.record.dtmf);
-    document_.commit(windowTitle(), state);
+    document_.commitEdit(windowTitle(), untouched_, storedState(f));
     accept();
 }
 

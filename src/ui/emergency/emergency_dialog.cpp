@@ -50,7 +50,7 @@ EmergencyDialog::EmergencyDialog(CodeplugDocument& document, const LanguageTexts
     setWindowTitle(QStringLiteral("紧急报警信息"));
     SetLangKey(this, kKeyEmergencyCaption);
     keys_ = new EditKeyFilter([this] { focusNextChild(); }, this);
-    fields_ = std::make_unique<FormFields>(this, keys_);
+    fields_ = std::make_unique<FormFields>(this, keys_, texts_.language());
     declareFields();
     RelabelForm(this, texts_);
     LabelOkCancel(buttons_, texts_);
@@ -60,6 +60,7 @@ EmergencyDialog::EmergencyDialog(CodeplugDocument& document, const LanguageTexts
     applyChannelRule();
     applyLoneWorkerRule();
     connectControls();
+    untouched_ = StoredUntouched(state_, [this] { storeControls(); });
 }
 
 EmergencyDialog::~EmergencyDialog() = default;
@@ -142,7 +143,14 @@ void EmergencyDialog::fillIdCodes() {
             break;
     }
     SetItems(idCode_, items);
-    SelectTextOrFirst(idCode_, stored);
+    const int position = idCode_->findText(stored, Qt::MatchExactly);
+    if (position >= 0 || stored.isEmpty() || idCodeType_->currentIndex() != alarm_.idCodeType) {
+        SelectOrFirst(idCode_, position);
+    } else {
+        // The held code the type offers no entry for (a memory holding no code) is shown as
+        // what it is and kept unless the user chooses.
+        ShowHeldEntry(idCode_, BuiltInQ(TextId::HeldValue, texts_.language()).arg(stored));
+    }
 }
 
 void EmergencyDialog::applyAlarmModeRule() {
@@ -171,8 +179,9 @@ void EmergencyDialog::connectControls() {
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void EmergencyDialog::commitOk() {
+void EmergencyDialog::storeControls() {
     fields_->storeAll();
+    if (ShowsHeldEntry(idCode_)) return;
     switch (alarm_.idCodeType) {
         case kIdCodeDtmf:
             // "M3" is memory 2.
@@ -184,7 +193,11 @@ void EmergencyDialog::commitOk() {
         default:
             alarm_.idCode = 0;
     }
-    document_.commit(PlainText(windowTitle()), state_);
+}
+
+void EmergencyDialog::commitOk() {
+    storeControls();
+    document_.commitEdit(PlainText(windowTitle()), untouched_, state_);
     accept();
 }
 

@@ -39,10 +39,13 @@ class EmergencyDialog : public QDialog {
     void applyAlarmModeRule();
     void applyChannelRule();
     void applyLoneWorkerRule();
+    // Every control's value into the working copy, as OK stores it.
+    void storeControls();
 
     CodeplugDocument& document_;
     const LanguageTexts& texts_;
     EditableState state_;
+    EditableState untouched_;  // what OK stores when nothing was touched
     EmergencySettings& alarm_;
     EditKeyFilter* keys_ = nullptr;
     std::unique_ptr<FormFields> fields_;

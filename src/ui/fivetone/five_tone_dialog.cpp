@@ -64,7 +64,7 @@ FiveToneDialog::FiveToneDialog(CodeplugDocument& document, const LanguageTexts& 
       state_(document.editableState()) {
     setObjectName("Frm5Tone");
     keys_ = new EditKeyFilter([this] { focusNextChild(); }, this);
-    fields_ = std::make_unique<FormFields>(this, keys_);
+    fields_ = std::make_unique<FormFields>(this, keys_, texts_.language());
     buildControls();
     buildLayout();
     relabel();
@@ -72,6 +72,7 @@ FiveToneDialog::FiveToneDialog(CodeplugDocument& document, const LanguageTexts& 
     connectControls();
     infoSelector_->setCurrentIndex(0);
     infoCodeChosen(0);
+    untouched_ = StoredUntouched(state_, [this] { storeControls(); });
     ownId_->setFocus();
 }
 

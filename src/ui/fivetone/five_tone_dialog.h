@@ -79,6 +79,10 @@ class FiveToneDialog : public QDialog {
     // What the controls outside the code list hold.
     FiveToneForm form();
     void gather();
+    // Every control's value into the working copy, as OK stores it.
+    void storeControls();
+    // Whether the own-ID box reads other than it was last shown.
+    bool ownIdTouched() const;
     void ownIdLeft();
     void infoCodeChosen(int index);
     void infoFunctionChosen(int function);
@@ -93,6 +97,7 @@ class FiveToneDialog : public QDialog {
     const LanguageTexts& texts_;
     Reporter& reporter_;
     EditableState state_;
+    EditableState untouched_;  // what OK stores when nothing was touched
     FiveToneCodeRows rows_;
     EditKeyFilter* keys_ = nullptr;
     std::unique_ptr<FormFields> fields_;

@@ -132,7 +132,14 @@ void FiveToneDialog::refuseShortId() {
     ownId_->setFocus();
 }
 
+bool FiveToneDialog::ownIdTouched() const {
+    return ownId_->text() != Q(form_.ownId);
+}
+
 void FiveToneDialog::ownIdLeft() {
+    // An own ID the user did not touch is not judged: a new codeplug has none, and looking
+    // through the window must not demand one.
+    if (!ownIdTouched()) return;
     if (ownId_->text().size() < kOwnIdDigits) {
         refuseShortId();
         return;
@@ -207,7 +214,10 @@ void FiveToneDialog::saveInfoCode() {
     if (curInfoCode_ <= 0) return;
     const InfoCodeForm f{infoFunction_->currentIndex(), infoResponse_->currentIndex(),
                          U(infoCode_->text()), U(infoName_->text())};
-    SaveInfoCodeForm(f, state_.record.fiveTone.infoCodes[std::size_t(curInfoCode_ - 1)]);
+    InfoCode& code = state_.record.fiveTone.infoCodes[std::size_t(curInfoCode_ - 1)];
+    // An info code looked at but not changed keeps its stored bytes.
+    if (f == InfoCodeFormOf(code)) return;
+    SaveInfoCodeForm(f, code);
 }
 
 void FiveToneDialog::showInfoCode() {
@@ -269,18 +279,22 @@ void FiveToneDialog::openSpecialCall(SpecialCallTarget target) {
     box->setText(Q(dialog.boxText()));
 }
 
+void FiveToneDialog::storeControls() {
+    gather();
+    saveInfoCode();
+}
+
 void FiveToneDialog::commitOk() {
-    if (ownId_->text().size() != kOwnIdDigits) {
+    if (ownIdTouched() && ownId_->text().size() != kOwnIdDigits) {
         refuseShortId();
         return;
     }
     // A shortcut does not take the focus from the own-ID box: it is left here then.
     if (ownId_->hasFocus()) ownIdLeft();
     grid_->commitOpenEditor();
-    gather();
-    saveInfoCode();
+    storeControls();
     if (!infoKillStunHasWaken()) return;
-    document_.commit(windowTitle(), state_);
+    document_.commitEdit(windowTitle(), untouched_, state_);
     accept();
 }
 

@@ -20,15 +20,11 @@
 namespace torvik {
 namespace {
 
-// A row stores the user's choice at once; a held value its list has no entry for stays as it
-// is until the user chooses.
-constexpr PositionRule kChosen{.store = StoreWhen::Chosen};
-// The display mode, the work mode and the extra display show such a value as no entry.
-constexpr PositionRule kChosenAsHeld{.blankWhenUnlisted = true, .store = StoreWhen::Chosen};
-// A switch is ticked by any value but 0 and stores a tick at once.
-constexpr TickRule kSwitch{.anyNonZero = true, .store = StoreWhen::Chosen};
-// The squelch-off inhibit and password switches are read on OK.
-constexpr TickRule kSwitchReadOnOk{.anyNonZero = true};
+// The display mode, the work mode and the extra display show a value their lists have no
+// entry for as no entry.
+constexpr PositionRule kBlankWhenUnlisted{.blankWhenUnlisted = true};
+// A switch is ticked by any value but 0.
+constexpr TickRule kSwitch{.anyNonZero = true};
 constexpr int kPasswordBoxChars = 8;
 
 QStringList TimeOutItems(const LanguageTexts& t) {
@@ -70,13 +66,14 @@ OptionsDialog::OptionsDialog(CodeplugDocument& document, const LanguageTexts& te
     setWindowTitle(QStringLiteral("可选功能"));
     SetLangKey(this, kKeyOptionCaption);
     keys_ = new EditKeyFilter([this] { focusNextChild(); }, this);
-    fields_ = std::make_unique<FormFields>(this, keys_);
+    fields_ = std::make_unique<FormFields>(this, keys_, texts_.language());
     declareFields();
     relabel();
     fields_->showAll();
     showCoupledRows();
     enablePassword(options_.powerOnPasswordEnabled);
     connectControls();
+    untouched_ = StoredUntouched(state_, [this] { fields_->storeAll(); });
     // The rows took their texts and the window its font after they were laid out: lay them
     // out again, so that every list takes the width of the widest.
     layout()->invalidate();
@@ -105,40 +102,38 @@ void OptionsDialog::declareFields() {
     displayMode_ = f.list(
         {rows, displayLine}, "Combo0", OtherKey(kKeyOptionDisplayModeLabel),
         KeyItems(t, {kKeyOptionDisplayFrequency, kKeyOptionDisplayChannel, kKeyOptionDisplayName}),
-        o.displayMode, kChosenAsHeld);
+        o.displayMode, kBlankWhenUnlisted);
     channelDisplayExtra_ = f.list(displayLine, "Combo18", {},
                                   KeyItems(t, {kKeyOptionExtraFrequency, kKeyOptionExtraName}),
-                                  o.channelDisplayExtra, kChosenAsHeld);
+                                  o.channelDisplayExtra, kBlankWhenUnlisted);
     displayLine->addStretch(1);
     KeepPlace(channelDisplayExtra_);
     workMode_ = f.list(rows, "Combo1", OtherKey(kKeyOptionWorkModeLabel),
                        KeyItems(t, {kKeyOptionFrequencyMode, kKeyOptionChannelMode}), o.workMode,
-                       kChosenAsHeld);
+                       kBlankWhenUnlisted);
     f.choiceList(rows, "Combo2", OtherKey(kKeyOptionPowerOnChannelLabel),
-                 PowerOnChannelChoices(state_.channels), o.powerOnChannel, StoreWhen::Chosen);
-    f.list(rows, "Combo3", OtherKey(kKeyOptionSquelchLevelLabel), RangeItems(0, 20), o.squelchLevel,
-           kChosen);
+                 PowerOnChannelChoices(state_.channels), o.powerOnChannel);
+    f.list(rows, "Combo3", OtherKey(kKeyOptionSquelchLevelLabel), RangeItems(0, 20),
+           o.squelchLevel);
     f.list(rows, "Combo5", OtherKey(kKeyOptionVoicePromptLabel),
            KeyItems(t, {kKeyOptionVoiceOff, kKeyOptionVoiceChinese, kKeyOptionVoiceEnglish}),
-           o.voicePrompt, kChosen);
-    f.list(rows, "Combo8", OtherKey(kKeyOptionCurrentGroupLabel), RangeItems(1, 32), o.currentGroup,
-           kChosen);
+           o.voicePrompt);
+    f.list(rows, "Combo8", OtherKey(kKeyOptionCurrentGroupLabel), RangeItems(1, 32),
+           o.currentGroup);
     f.list(rows, "Combo9", OtherKey(kKeyOptionToneBurstLabel),
-           {"1750Hz", "2100Hz", "1000Hz", "1450Hz"}, o.toneBurstFrequency, kChosen);
-    f.list(rows, "Combo10", OtherKey(kKeyOptionTimeOutTimerLabel), TimeOutItems(t), o.timeOutTimer,
-           kChosen);
+           {"1750Hz", "2100Hz", "1000Hz", "1450Hz"}, o.toneBurstFrequency);
+    f.list(rows, "Combo10", OtherKey(kKeyOptionTimeOutTimerLabel), TimeOutItems(t), o.timeOutTimer);
     f.list(rows, "Combo11", OtherKey(kKeyOptionBatterySaveLabel),
            KeyItems(t, {kKeyOptionOff, kKeyOptionBatterySaveOneToOne, kKeyOptionBatterySaveOneToTwo,
                         kKeyOptionBatterySaveOneToFour}),
-           o.batterySave, kChosen);
+           o.batterySave);
     f.list(rows, "Combo12", OtherKey(kKeyOptionKeyLockLabel),
-           KeyItems(t, {kKeyOptionKeyLockManual, kKeyOptionKeyLockAutomatic}), o.keyLock, kChosen);
+           KeyItems(t, {kKeyOptionKeyLockManual, kKeyOptionKeyLockAutomatic}), o.keyLock);
     f.list(rows, "Combo14", OtherKey(kKeyOptionKeyBeepLabel),
-           KeyItems(t, {kKeyOptionKeyBeepOff, kKeyOptionKeyBeepOn}), o.keyBeep, kChosen);
-    f.list(rows, "Combo16", OtherKey(kKeyOptionTailPhaseLabel), TailPhaseItems(t), o.tailPhase,
-           kChosen);
+           KeyItems(t, {kKeyOptionKeyBeepOff, kKeyOptionKeyBeepOn}), o.keyBeep);
+    f.list(rows, "Combo16", OtherKey(kKeyOptionTailPhaseLabel), TailPhaseItems(t), o.tailPhase);
     f.list(rows, "Combo17", OtherKey(kKeyOptionSideKeyLabel),
-           KeyItems(t, {kKeyOptionSideKeyMonitor, kKeyOptionSideKeyScan}), o.sideKey, kChosen);
+           KeyItems(t, {kKeyOptionSideKeyMonitor, kKeyOptionSideKeyScan}), o.sideKey);
 
     auto* switchFrame = new QGroupBox(this);
     auto* switches = new QVBoxLayout(switchFrame);
@@ -150,13 +145,13 @@ void OptionsDialog::declareFields() {
             o.tailElimination, kSwitch);
     // The squelch-off inhibit is kept beside the option record, not in it.
     f.check(switches, "Check4", OtherKey(kKeyOptionSquelchOffInhibitSwitch, "禁止取消静噪"),
-            state_.record.squelchOffInhibit, kSwitchReadOnOk);
+            state_.record.squelchOffInhibit, kSwitch);
 
     right->addWidget(switchFrame);
     right->addSpacing(fontMetrics().height());
     passwordSwitch_ =
         f.check(right, "CheckPassword", OtherKey(kKeyOptionPasswordSwitch, "启用开机密码"),
-                o.powerOnPasswordEnabled, kSwitchReadOnOk);
+                o.powerOnPasswordEnabled, kSwitch);
     auto* passwordLine = new QHBoxLayout;
     right->addLayout(passwordLine);
     password_ =
@@ -245,7 +240,7 @@ void OptionsDialog::enablePassword(int state) {
 
 void OptionsDialog::commitOk() {
     fields_->storeAll();
-    document_.commit(PlainText(windowTitle()), state_);
+    document_.commitEdit(PlainText(windowTitle()), untouched_, state_);
     accept();
 }
 

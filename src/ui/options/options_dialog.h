@@ -47,6 +47,7 @@ class OptionsDialog : public QDialog {
     CodeplugDocument& document_;
     const LanguageTexts& texts_;
     EditableState state_;
+    EditableState untouched_;  // what OK stores when nothing was touched
     OptionSettings& options_;
     EditKeyFilter* keys_ = nullptr;
     std::unique_ptr<FormFields> fields_;

@@ -39,7 +39,7 @@ ScanDialog::ScanDialog(CodeplugDocument& document, const LanguageTexts& texts,
     setWindowTitle(QStringLiteral("扫描"));
     SetLangKey(this, kKeyScanCaption);
     keys_ = new EditKeyFilter([this] { focusNextChild(); }, this);
-    fields_ = std::make_unique<FormFields>(this, keys_);
+    fields_ = std::make_unique<FormFields>(this, keys_, texts_.language());
     declareFields();
     RelabelForm(this, texts_);
     LabelOkCancel(buttons_, texts_);
@@ -48,6 +48,7 @@ ScanDialog::ScanDialog(CodeplugDocument& document, const LanguageTexts& texts,
     showRevert();
     applyEnabling();
     connectControls();
+    untouched_ = StoredUntouched(state_, [this] { fields_->storeAll(); });
 }
 
 ScanDialog::~ScanDialog() = default;
@@ -141,7 +142,7 @@ void ScanDialog::connectControls() {
 
 void ScanDialog::commitOk() {
     fields_->storeAll();
-    document_.commit(PlainText(windowTitle()), state_);
+    document_.commitEdit(PlainText(windowTitle()), untouched_, state_);
     accept();
 }
 

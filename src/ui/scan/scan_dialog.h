@@ -47,6 +47,7 @@ class ScanDialog : public QDialog {
     const LanguageTexts& texts_;
     const Reporter& reporter_;
     EditableState state_;
+    EditableState untouched_;  // what OK stores when nothing was touched
     ScanSettings& scan_;
     EditKeyFilter* keys_ = nullptr;
     std::unique_ptr<FormFields> fields_;

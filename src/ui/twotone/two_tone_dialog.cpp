@@ -43,11 +43,14 @@ TwoToneDialog::TwoToneDialog(CodeplugDocument& document, const LanguageTexts& te
     : QDialog(parent), document_(document), texts_(texts), state_(document.editableState()) {
     setObjectName("Frm2Tone");
     keys_ = new EditKeyFilter([this] { focusNextChild(); }, this);
-    fields_ = std::make_unique<FormFields>(this, keys_);
+    fields_ = std::make_unique<FormFields>(this, keys_, texts_.language());
+    held_ = state_.record.twoTone;
     FillUnsetTwoToneTones(state_.record.twoTone);
+    unsetTonesShown_ = !(held_ == state_.record.twoTone);
     declareFields();
     relabel();
     showValues();
+    untouched_ = StoredUntouched(state_, [this] { storeControls(); });
     connect(callFormat_, &QComboBox::currentIndexChanged, this, &TwoToneDialog::formatChosen);
     connect(buttons_, &QDialogButtonBox::accepted, this, &TwoToneDialog::commitOk);
     connect(buttons_, &QDialogButtonBox::rejected, this, &TwoToneDialog::reject);
@@ -193,13 +196,22 @@ QString TwoToneDialog::storeCell(int row, int column, const QString& text) {
     }
 }
 
-void TwoToneDialog::commitOk() {
-    grid_->commitOpenEditor();
+void TwoToneDialog::storeControls() {
     TwoToneSettings& s = state_.record.twoTone;
     fields_->storeAll();
     CommitTwoToneLists(lists_, s);
     CommitTwoToneTones(s, {BoxHz(tones_[0]), BoxHz(tones_[1]), BoxHz(tones_[2]), BoxHz(tones_[3])});
-    document_.commit(windowTitle(), state_);
+}
+
+void TwoToneDialog::commitOk() {
+    grid_->commitOpenEditor();
+    storeControls();
+    EditableState untouched = untouched_;
+    // The defaults shown for a fresh image's unset tones go in with the first change the
+    // user makes here, with the call tones and dividers that follow from them; OK without a
+    // change leaves the image's values.
+    if (unsetTonesShown_ && !(state_ == untouched_)) untouched.record.twoTone = held_;
+    document_.commitEdit(windowTitle(), untouched, state_);
     accept();
 }
 

@@ -46,6 +46,8 @@ class TwoToneDialog : public QDialog {
     void declareFields();
     void relabel();
     void showValues();
+    // Every control's value into the working copy, as OK stores it.
+    void storeControls();
     void formatChosen(int format);
     QWidget* cellEditor(QWidget* parent, int row, int column);
     QString storeCell(int row, int column, const QString& text);
@@ -53,6 +55,9 @@ class TwoToneDialog : public QDialog {
     CodeplugDocument& document_;
     const LanguageTexts& texts_;
     EditableState state_;
+    EditableState untouched_;  // what OK stores when nothing was touched
+    TwoToneSettings held_;     // the settings as held, before unset tones were filled in
+    bool unsetTonesShown_ = false;
     EditKeyFilter* keys_ = nullptr;
     std::unique_ptr<FormFields> fields_;
     TwoToneListForm lists_;  // the list positions the fields edit
