@@ -6,6 +6,7 @@
 #include "codeplug/record_merge.h"
 #include "codeplug/tones.h"
 #include "platform/number_text.h"
+#include "platform/say_once_reporter.h"
 #include "platform/silent_reporter.h"
 
 namespace torvik {
@@ -288,6 +289,18 @@ OkOutcome ChannelEditModel::commitOk() {
         fields_.rxText = CheckRxFrequencyText(fields_.rxText, codeplug_.band, reporter_);
         return OkOutcome::StayOpen;
     }
+    if (numeric) {
+        // So is one outside the band: it is set to the band limit, with one warning, and the
+        // transmit frequency follows it as it does while typing; nothing is stored until the
+        // user has seen the value and pressed OK again.
+        SilentReporter probe;
+        CheckRxFrequencyText(fields_.rxText, codeplug_.band, probe);
+        if (probe.shown > 0) {
+            SayOnceReporter once(reporter_);
+            setRxText(CheckRxFrequencyText(fields_.rxText, codeplug_.band, once));
+            return OkOutcome::StayOpen;
+        }
+    }
     if (fields_.rxText.empty()) {
         outcome =
             DeleteChannel(codeplug_.channels, row_) ? OkOutcome::Deleted : OkOutcome::Unchanged;
@@ -309,7 +322,8 @@ bool ChannelEditModel::storeIntoUsedSlot(int row) {
     // Only what the user changed moves: a value the editor cannot show, a signalling
     // system this radio does not offer or a frequency off the step grid stays as stored.
     ChannelRecord edited = untouched_;
-    storeFields(edited, reporter_);
+    SayOnceReporter once(reporter_);
+    storeFields(edited, once);
     MergeChangedFields(untouched_, edited, *record);
     return true;
 }
@@ -323,7 +337,8 @@ bool ChannelEditModel::storeIntoNewSlot(int row) {
     // Every number 0; the text fields are all set by the store rule.
     *slot = NewChannelRecord(row);
     slot->Spare6 = fields_.spare6;
-    storeFields(*slot, reporter_);
+    SayOnceReporter once(reporter_);
+    storeFields(*slot, once);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "aggregate/image_codec.h"
 #include "channel_edit/channel_edit_model.h"
+#include "platform/number_text.h"
 #include "support/channel_compare.h"
 #include "support/codeplug_fixtures.h"
 #include "support/recording_reporter.h"
@@ -231,6 +232,7 @@ class ChannelEditModelTest : public QObject {
         QTest::newRow("transmit below band") << "140"
                                              << "120" << 1 << "014000000"
                                              << "000400000" << 1;
+        // Shown at the band edge first; the second OK stores it.
         QTest::newRow("receive above band snaps to the edge") << "180"
                                                               << "173.9975" << 0 << "017399750"
                                                               << "000000000" << 1;
@@ -253,6 +255,11 @@ class ChannelEditModelTest : public QObject {
         ChannelEditModel m(c, AllFeatures(), 10, reporter);
         m.setRxText(rx.toStdString());
         m.setTxText(tx.toStdString());
+        const bool outsideTheBand = ParseDecimal(rx.toStdString()) > 174.0;
+        if (outsideTheBand) {
+            QCOMPARE(m.commitOk(), OkOutcome::StayOpen);
+            QVERIFY(!ChannelExists(c.channels, 10));
+        }
         QCOMPARE(m.commitOk(), OkOutcome::Stored);
         const ChannelRecord* r = c.channels.find(10);
         QVERIFY(r);

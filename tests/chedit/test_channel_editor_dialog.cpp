@@ -220,6 +220,27 @@ class ChannelEditorDialogTest : public QObject {
         QCOMPARE(Str(c.channels.find(2)->RxFreq.raw()), QString("014650000"));
     }
 
+    // A receive frequency outside the band is said once, however many checks it meets; the
+    // box then shows the band limit it was set to, with the transmit frequency following,
+    // and the next OK stores that.
+    void outOfBandReceiveWarnsOnceAndShowsTheLimit() {
+        Codeplug c = MakeCodeplug();
+        Put(c, UsedChannel(2, {.rx = "014500000"}));
+        Open o(c, 2);
+        o.key(Qt::Key_A, Qt::ControlModifier);
+        o.type("200");
+        o.ok();
+        QCOMPARE(int(o.reporter.shown.size()), 1);
+        QVERIFY(o.dialog.isVisible());
+        QCOMPARE(o.text("TextRxFreq")->text(), QString("173.99750"));
+        QCOMPARE(o.text("TextTxFreq")->text(), QString("173.99750"));
+        QCOMPARE(Str(c.channels.find(2)->RxFreq.raw()), QString("014500000"));
+        o.ok();
+        QCOMPARE(int(o.reporter.shown.size()), 1);
+        QCOMPARE(Str(c.channels.find(2)->RxFreq.raw()), QString("017399750"));
+        QCOMPARE(int(c.channels.find(2)->ShiftDir), 0);
+    }
+
     void clearedReceiveDeletesTheChannel() {
         Codeplug c = MakeCodeplug();
         Put(c, UsedChannel(2, {.name = "OLD"}));
