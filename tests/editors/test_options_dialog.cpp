@@ -1,4 +1,7 @@
 // The optional-function editor worked as a user works it.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
 #include "document/codeplug_document.h"
 #include "support/codeplug_fixtures.h"
 #include "support/data_texts.h"
@@ -93,6 +96,41 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(options().timeOutTimer, 99);
         QCOMPARE(options().powerOnChannel, 150);
         QCOMPARE(document_->codeplug().record.squelchOffInhibit, 1);
+    }
+
+    // What a box shows is what is stored, however it was ticked: by a click, by the keyboard
+    // or by a screen reader's toggle action.
+    void switchesStoreWhatTheyShow_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("how");  // 0 click, 1 space bar, 2 accessibility toggle
+        for (const char* box : {"Check1", "Check2", "Check3", "Check4"}) {
+            QTest::addRow("%s, click", box) << box << 0;
+            QTest::addRow("%s, space", box) << box << 1;
+            QTest::addRow("%s, accessibility", box) << box << 2;
+        }
+    }
+    void switchesStoreWhatTheyShow() {
+        QFETCH(QString, box);
+        QFETCH(int, how);
+        Shown<OptionsDialog> o(*document_, texts_);
+        QCheckBox* check = o.check(box.toLatin1().constData());
+        QVERIFY(!check->isChecked());
+        if (how == 0) {
+            o.click(check);
+        } else if (how == 1) {
+            check->setFocus();
+            QTest::keyClick(check, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(check);
+            QVERIFY(accessible && accessible->actionInterface());
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QVERIFY(check->isChecked());
+        o.ok();
+        const CodeplugRecord& r = document_->codeplug().record;
+        const std::array<int, 4> stored{r.options.internalFunctionOperation, r.options.initKey,
+                                        r.options.tailElimination, r.squelchOffInhibit};
+        QCOMPARE(stored[std::size_t(box.back().digitValue() - 1)], 1);
     }
 
     // One step, named after the editor.
