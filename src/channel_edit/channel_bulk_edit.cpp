@@ -186,6 +186,11 @@ bool ChannelBulkEditModel::mixed(ChannelField field) const {
     if (showsChoice(field)) return false;
     const int shared = ChannelFieldValue(first(), field);
     return std::any_of(channels_.begin(), channels_.end(), [&](const Channel& channel) {
+        // Systems the features hide stand at the same place of different channels' lists.
+        if (field == ChannelField::Signaling &&
+            channel.model.signalingType() != first().signalingType()) {
+            return true;
+        }
         return ChannelFieldValue(channel.model, field) != shared;
     });
 }

@@ -95,6 +95,17 @@ std::string SignalingEntryText(const ChannelEditModel& model, const SignalingEnt
     }
 }
 
+// An entry of a system the features hide says so.
+std::string ShownSignalingEntryText(const ChannelEditModel& model, const SignalingEntry& entry,
+                                    const Reporter& texts) {
+    const std::string text = SignalingEntryText(model, entry, texts);
+    const int type = model.signalingChoices()[static_cast<std::size_t>(entry.signaling)];
+    if (!model.signalingNotOffered(type)) return text;
+    std::string marked(BuiltInText(TextId::SignalingNotOffered, texts.language()));
+    marked.replace(marked.find("%1"), 2, text);
+    return marked;
+}
+
 int SignalingNumber(const ChannelEditModel& model) {
     switch (model.visibleNumberList()) {
         case NumberList::DtmfMemory:
@@ -260,7 +271,7 @@ ChannelCellChoices ChannelCellChoicesOf(const ChannelEditModel& model, int colum
         case kColumnSignaling: {
             const std::vector<SignalingEntry> entries = SignalingEntries(model);
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                choices.entries.push_back(SignalingEntryText(model, entries[i], texts));
+                choices.entries.push_back(ShownSignalingEntryText(model, entries[i], texts));
                 if (entries[i].signaling == f.signaling &&
                     entries[i].number == SignalingNumber(model)) {
                     choices.current = static_cast<int>(i);

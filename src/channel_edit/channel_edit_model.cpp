@@ -59,6 +59,13 @@ ChannelEditModel::ChannelEditModel(Codeplug& codeplug, const FeatureFlags& featu
     f.step = ChoiceOrFirst(record.Step, static_cast<int>(stepChoices_.size()));
     f.bandwidth = ChoiceOrFirst(record.Bandwidth, kBandwidthChoices);
     f.txPower = TxPowerEntry(record.TxPower);
+    // A system the features hide is shown as what it is rather than as none, and kept.
+    const bool knownSystem =
+        record.Signaling >= kSignalingDtmf && record.Signaling <= kSignalingFiveTone;
+    if (knownSystem && NumberPosition(signalingChoices_, record.Signaling) < 0) {
+        heldHidden_ = record.Signaling;
+        signalingChoices_.push_back(heldHidden_);
+    }
     f.signaling = SignalingPosition(signalingChoices_, record.Signaling);
     // All three number lists take their stored choice, so that OK without a change stores
     // the channel back as it was, whichever signalling is in use.

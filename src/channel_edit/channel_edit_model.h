@@ -104,10 +104,16 @@ class ChannelEditModel {
 
     // The lists as the window fills them.
     std::span<const std::string_view> stepChoices() const { return stepChoices_; }
-    const std::vector<int>& signalingChoices() const { return signalingChoices_; }  // types
-    const std::vector<int>& twoToneChoices() const { return twoToneChoices_; }      // numbers
-    const std::vector<int>& fiveToneChoices() const { return fiveToneChoices_; }    // numbers
-    const std::vector<int>& squelchChoices() const { return squelchChoices_; }  // full-list modes
+    // The signalling types the list offers: those of the radio's features, then the one the
+    // channel holds when the features hide it, which stays as held unless the user chooses.
+    const std::vector<int>& signalingChoices() const { return signalingChoices_; }
+    // Whether `type` is offered only because the channel holds it.
+    bool signalingNotOffered(int type) const {
+        return type != kSignalingNone && type == heldHidden_;
+    }
+    const std::vector<int>& twoToneChoices() const { return twoToneChoices_; }    // numbers
+    const std::vector<int>& fiveToneChoices() const { return fiveToneChoices_; }  // numbers
+    const std::vector<int>& squelchChoices() const { return squelchChoices_; }    // full-list modes
     bool offersDtmfPttId() const { return features_.HasDTMF != 0; }
     bool offersFiveTonePttId() const { return features_.Has5Tone != 0; }
 
@@ -164,6 +170,7 @@ class ChannelEditModel {
     bool txFollows_ = true;
     std::span<const std::string_view> stepChoices_;
     std::vector<int> signalingChoices_;
+    int heldHidden_ = kSignalingNone;  // the held signalling type the features hide
     std::vector<int> twoToneChoices_;
     std::vector<int> fiveToneChoices_;
     std::vector<int> squelchChoices_;

@@ -40,19 +40,20 @@ class ChannelCellsTest : public QObject {
         QTest::addColumn<QString>("typed");  // empty: the list entry `position`
         QTest::addColumn<int>("position");
         QTest::addColumn<QStringList>("changed");
-        QTest::newRow("receive") << int(kColumnRxFreq) << "146.02500" << 0
-                                 << QStringList{"RxFreq"};
+        QTest::newRow("receive") << int(kColumnRxFreq) << "146.02500" << 0 << QStringList{"RxFreq"};
         QTest::newRow("transmit") << int(kColumnTxFreq) << "145.61666" << 0
                                   << QStringList{"Offset", "ShiftDir"};
         QTest::newRow("name") << int(kColumnName) << "XY" << 0 << QStringList{"Name"};
         QTest::newRow("step") << int(kColumnStep) << "" << 2 << QStringList{"Step"};
-        QTest::newRow("bandwidth") << int(kColumnBandwidth) << "" << 2
-                                   << QStringList{"Bandwidth"};
+        QTest::newRow("bandwidth") << int(kColumnBandwidth) << "" << 2 << QStringList{"Bandwidth"};
         QTest::newRow("power") << int(kColumnTxPower) << "" << 0 << QStringList{"TxPower"};
-        QTest::newRow("receive tone") << int(kColumnRxTone) << "" << 3
-                                      << QStringList{"RxToneType", "RxCtcss"};
-        QTest::newRow("transmit tone") << int(kColumnTxTone) << "" << 3
-                                       << QStringList{"TxToneType", "TxCtcss"};
+        QTest::newRow("receive tone")
+            << int(kColumnRxTone) << "" << 3 << QStringList{"RxToneType", "RxCtcss"};
+        QTest::newRow("transmit tone")
+            << int(kColumnTxTone) << "" << 3 << QStringList{"TxToneType", "TxCtcss"};
+        // Its squelch mode needs signalling: it goes with it.
+        QTest::newRow("signalling set to none")
+            << int(kColumnSignaling) << "" << 0 << QStringList{"Signaling", "SquelchMode"};
     }
     void onlyTheColumnsFieldsChange() {
         QFETCH(int, column);
@@ -62,8 +63,8 @@ class ChannelCellsTest : public QObject {
         Codeplug c = Unusual();
         const ChannelRecord before = *c.channels.find(kRow);
         test::RecordingReporter texts;
-        const ChannelCellValue value = typed.isEmpty() ? ChannelCellValue(position)
-                                                       : ChannelCellValue(typed.toStdString());
+        const ChannelCellValue value =
+            typed.isEmpty() ? ChannelCellValue(position) : ChannelCellValue(typed.toStdString());
         const ChannelCellEdit edit = EditChannelCell(c, FeatureFlags{}, kRow, column, value, texts);
         QVERIFY2(edit.refusal.empty(), edit.refusal.c_str());
         QVERIFY(edit.changed);
@@ -73,6 +74,17 @@ class ChannelCellsTest : public QObject {
             moved << QString::fromLatin1(name.data(), qsizetype(name.size()));
         }
         QCOMPARE(moved, changed);
+    }
+
+    // The hidden system's entries are offered after the radio's own, marked, with the
+    // channel's own entry current.
+    void hiddenSignalingIsShownAsWhatItIs() {
+        const test::RecordingReporter texts;
+        const ChannelCellStart start =
+            StartChannelCell(Unusual(), FeatureFlags{}, kRow, kColumnSignaling, texts);
+        QCOMPARE(int(start.choices.entries.size()), 1 + 16);
+        QCOMPARE(start.choices.entries[std::size_t(start.choices.current)],
+                 std::string("DTMF M4 (not offered by this radio)"));
     }
 };
 

@@ -497,15 +497,35 @@ class ChannelEditModelTest : public QObject {
         QCOMPARE(int(c.channels.find(9)->TwoToneNo), 0);
     }
 
-    void signalingTheRadioLacksOpensAsNone() {
+    // A system the radio's features hide is offered after the ones it has, marked as not
+    // offered, and kept with its number and squelch mode on OK; choosing none drops it.
+    void signalingTheRadioLacksIsShownAndKept() {
         Codeplug c = MakeCodeplug();
         ChannelRecord r = FullChannel(2);
         r.Signaling = kSignalingDtmf;
+        r.DtmfCodeNo = 4;
+        r.SquelchMode = 2;
         Put(c, r);
         RecordingReporter reporter;
+        {
+            ChannelEditModel m(c, {0, 1, 0, 0}, 2, reporter);
+            QCOMPARE(m.signalingChoices(),
+                     (std::vector<int>{0, kSignalingTwoTone, kSignalingDtmf}));
+            QVERIFY(m.signalingNotOffered(kSignalingDtmf));
+            QVERIFY(!m.signalingNotOffered(kSignalingTwoTone));
+            QCOMPARE(m.fields().signaling, 2);
+            QCOMPARE(m.visibleNumberList(), NumberList::DtmfMemory);
+            m.setCheck(ChannelCheck::Compander, true);
+            QCOMPARE(m.commitOk(), OkOutcome::Stored);
+        }
+        const ChannelRecord* kept = c.channels.find(2);
+        QCOMPARE(int(kept->Signaling), int(kSignalingDtmf));
+        QCOMPARE(int(kept->DtmfCodeNo), 4);
+        QCOMPARE(int(kept->SquelchMode), 2);
         ChannelEditModel m(c, {0, 1, 0, 0}, 2, reporter);
-        QCOMPARE(m.fields().signaling, 0);
-        QCOMPARE(m.visibleNumberList(), NumberList::None);
+        m.setSignaling(0);
+        QCOMPARE(m.commitOk(), OkOutcome::Stored);
+        QCOMPARE(int(c.channels.find(2)->Signaling), int(kSignalingNone));
     }
 
     void storedValuesOutsideTheirLists() {

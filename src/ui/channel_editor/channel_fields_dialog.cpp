@@ -273,10 +273,13 @@ void ChannelFieldsDialog::fillLists(const ChannelEditModel& lists) {
 
     QStringList signaling;
     for (int type : lists.signalingChoices()) {
-        signaling << (type == kSignalingDtmf       ? QStringLiteral("DTMF")
-                      : type == kSignalingTwoTone  ? QStringLiteral("2Tone")
-                      : type == kSignalingFiveTone ? QStringLiteral("5Tone")
-                                                   : LangQ(texts_, kKeyChannelNone));
+        const QString name = type == kSignalingDtmf       ? QStringLiteral("DTMF")
+                             : type == kSignalingTwoTone  ? QStringLiteral("2Tone")
+                             : type == kSignalingFiveTone ? QStringLiteral("5Tone")
+                                                          : LangQ(texts_, kKeyChannelNone);
+        signaling << (lists.signalingNotOffered(type)
+                          ? BuiltInQ(TextId::SignalingNotOffered, texts_.language()).arg(name)
+                          : name);
     }
     SetItems(signaling_, signaling);
     QStringList memories;
