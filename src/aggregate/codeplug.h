@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "aggregate/codeplug_record.h"
@@ -28,6 +29,9 @@ struct CodeplugFileState {
     std::filesystem::path CurrentFile{"new.dat"};
     bool NoFileName = true;  // a new or read codeplug: Save asks for a name
     std::string BookFile{"new.cb"};
+    // A digest of the data file and channel file as CurrentFile's pair was last opened or
+    // saved, so that a save in place can tell that another program changed them since.
+    std::optional<std::size_t> diskDigest;
 };
 
 struct Codeplug {

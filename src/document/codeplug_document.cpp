@@ -61,6 +61,11 @@ void CodeplugDocument::adoptRead() {
     replaced();
 }
 
+void CodeplugDocument::detachFromFile() {
+    codeplug_.file.NoFileName = true;
+    emit fileChanged();
+}
+
 void CodeplugDocument::rememberBookFile(const std::filesystem::path& path) {
     codeplug_.file.BookFile = path.string();
 }

@@ -54,6 +54,8 @@ class CodeplugDocument : public QObject {
     bool open(const std::filesystem::path& path, Reporter& reporter);
     // A completed read left the radio's codeplug in place: it becomes an untitled "new.dat".
     void adoptRead();
+    // The open codeplug becomes a copy of its file: Save asks for a name of its own.
+    void detachFromFile();
 
     // The book file last imported or exported, offered for the next export. It is no part of
     // the codeplug's content: no undo step, no change to the modified flag.

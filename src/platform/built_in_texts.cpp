@@ -100,6 +100,13 @@ constexpr BilingualText kTexts[] = {
     {TextId::SignalingNotOffered, "%1 (not offered by this radio)", "%1（本机不提供）"},
     {TextId::ReferenceCleared, "%1 named channel %2, which no longer exists: it is now none.",
      "%1 所指的信道 %2 已不存在：现已设为无。"},
+    {TextId::ChangedOnDisk,
+     "\"%1\" was changed on disk since it was opened here. Overwrite it with this codeplug?",
+     "“%1”在此处打开后已在磁盘上被修改。是否用当前的编码覆盖？"},
+    {TextId::OpenElsewhere,
+     "\"%1\" is already open in another window. Yes shows that window; No opens a copy "
+     "here, which Save keeps apart under a name of its own.",
+     "“%1”已在另一个窗口中打开。“是”显示该窗口；“否”在此处打开一个副本，保存时需另取文件名。"},
 
     // The safe radio sessions: menu entries, the comparison window, backups and verifying.
     {TextId::MenuCompareFile, "Co&mpare with file...", "与文件比较(&M)..."},

@@ -72,6 +72,10 @@ enum class TextId {
     SignalingNotOffered,  // a channel's signalling system this radio's features do not offer
     // The status line after a change that set a reference to a deleted channel to none.
     ReferenceCleared,
+    // Saving over a data file that another program changed since it was opened here.
+    ChangedOnDisk,
+    // Opening a data file another window of this program holds.
+    OpenElsewhere,
 
     // The safe radio sessions: menu entries, the comparison window, backups and verifying.
     MenuCompareFile,

@@ -31,6 +31,37 @@ void FileError(Reporter& reporter, std::string_view detail) {
                           detail);
 }
 
+std::size_t PairDigest(std::string_view data, std::string_view channels) {
+    const std::hash<std::string_view> hash;
+    return hash(data) ^ (hash(channels) * 31 + 0x9e3779b9);
+}
+
+// The digest of the pair on disk now; nothing when its data file cannot be read.
+std::optional<std::size_t> PairDigestOnDisk(const std::filesystem::path& path) {
+    const std::optional<std::string> data = ReadWholeFile(path);
+    if (!data) return std::nullopt;
+    return PairDigest(*data, ReadWholeFile(ChannelFilePath(path)).value_or(std::string()));
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ea;
+    std::error_code eb;
+    const std::filesystem::path x = std::filesystem::weakly_canonical(a, ea);
+    const std::filesystem::path y = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb ? x == y : a == b;
+}
+
+// Saving over the pair this codeplug came from, after another program (or another window)
+// changed it, overwrites that work only when the user says so.
+bool MayOverwrite(const std::filesystem::path& path, const Codeplug& codeplug, Reporter& reporter) {
+    const CodeplugFileState& file = codeplug.file;
+    if (file.NoFileName || !file.diskDigest || !SameFile(path, file.CurrentFile)) return true;
+    if (PairDigestOnDisk(path) == file.diskDigest) return true;
+    std::string question(BuiltInText(TextId::ChangedOnDisk, reporter.language()));
+    question.replace(question.find("%1"), 2, path.filename().string());
+    return reporter.ask(Severity::Warning, question, Buttons::OkCancel) == Answer::Ok;
+}
+
 }  // namespace
 
 std::filesystem::path ChannelFilePath(const std::filesystem::path& dataFile) {
@@ -101,6 +132,7 @@ bool OpenCodeplug(const std::filesystem::path& path, Codeplug& codeplug, Reporte
     RestoreSnapshot(codeplug);
     codeplug.file.CurrentFile = path;
     codeplug.file.NoFileName = false;
+    codeplug.file.diskDigest = PairDigestOnDisk(path);
     if (pair->channelFileIncomplete) {
         reporter.show(Severity::Warning,
                       BuiltInText(TextId::ChannelFileIncomplete, reporter.language()));
@@ -109,6 +141,7 @@ bool OpenCodeplug(const std::filesystem::path& path, Codeplug& codeplug, Reporte
 }
 
 bool SaveCodeplug(const std::filesystem::path& path, Codeplug& codeplug, Reporter& reporter) {
+    if (!MayOverwrite(path, codeplug, reporter)) return false;
     CodeplugRecord record = codeplug.record;
     record.SavedBandCode = codeplug.band.code();
     record.ChannelCount = codeplug.channels.ChannelCount;
@@ -131,6 +164,7 @@ bool SaveCodeplug(const std::filesystem::path& path, Codeplug& codeplug, Reporte
     TakeSnapshot(codeplug);
     codeplug.file.CurrentFile = path;
     codeplug.file.NoFileName = false;
+    codeplug.file.diskDigest = PairDigest(files[0].bytes, files[1].bytes);
     return true;
 }
 

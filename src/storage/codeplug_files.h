@@ -41,7 +41,9 @@ bool OpenCodeplug(const std::filesystem::path& path, Codeplug& codeplug, Reporte
 
 // Writes the file pair through temporary files and renames, so a failure never destroys the
 // previous pair; only when everything was written is the snapshot taken. Failures show
-// "file error." and leave the codeplug modified.
+// "file error." and leave the codeplug modified. Saving over the pair the codeplug was opened
+// from or last saved to, when another program changed it since, first asks (OK/Cancel);
+// Cancel writes nothing and gives false.
 bool SaveCodeplug(const std::filesystem::path& path, Codeplug& codeplug, Reporter& reporter);
 
 }  // namespace torvik

@@ -204,6 +204,8 @@ class MainWindow : public QMainWindow {
     void connectDocument();
     void updateEditorEntries();
     // The status line names the settings a change set to none with their channel.
+    // Another main window of this program whose codeplug is the data file `path`.
+    MainWindow* windowHolding(const std::filesystem::path& path) const;
     void tellClearedReferences(const std::vector<ClearedReference>& cleared);
     void updateUndoEntries();
     void treeItemClicked(QTreeWidgetItem* item);

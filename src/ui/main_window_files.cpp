@@ -1,5 +1,6 @@
 // The main window's file commands: New, Open, Open Recent, Save, Save As, Initialise, files
 // dropped on the window, and the offer to save a modified codeplug before it is replaced.
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -87,12 +88,47 @@ void MainWindow::openFile(const std::filesystem::path& path) {
     openDataFile(path);
 }
 
+MainWindow* MainWindow::windowHolding(const std::filesystem::path& path) const {
+    const QString wanted = QFileInfo(QString::fromStdString(path.string())).absoluteFilePath();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<MainWindow*>(widget);
+        if (!other || other == this || other->codeplug().file.NoFileName) continue;
+        const QString held = QString::fromStdString(other->codeplug().file.CurrentFile.string());
+        if (QFileInfo(held).absoluteFilePath() == wanted) return other;
+    }
+    return nullptr;
+}
+
 bool MainWindow::openDataFile(const std::filesystem::path& path) {
+    // One file, one writer: a file another window holds is shown there, or opened here as a
+    // copy that Save keeps apart.
+    bool copy = false;
+    if (MainWindow* other = windowHolding(path)) {
+        const QString question = BuiltInQ(TextId::OpenElsewhere, session_.language)
+                                     .arg(QString::fromStdString(path.filename().string()));
+        switch (reporter_.ask(Severity::Warning, U(question), Buttons::YesNoCancel)) {
+            case Answer::Yes:
+                other->show();
+                other->raise();
+                other->activateWindow();
+                return false;
+            case Answer::No:
+                copy = true;
+                break;
+            default:
+                return false;
+        }
+    }
     // A file that cannot be read is reported and leaves the open codeplug as it was.
     if (!document_->open(path, reporter_)) {
         ForgetRecentFile(QString::fromStdString(path.string()));
         fillRecentMenu();
         return false;
+    }
+    if (copy) {
+        document_->detachFromFile();
+        focusChannelList();
+        return true;
     }
     rememberFile(path);
     focusChannelList();

@@ -11,6 +11,7 @@
 #include "storage/new_codeplug.h"
 #include "storage/snapshot.h"
 #include "support/channel_compare.h"
+#include "support/codeplug_fixtures.h"
 #include "support/recording_reporter.h"
 
 using namespace torvik;
@@ -116,6 +117,37 @@ class CodeplugFilesTest : public QObject {
         QVERIFY(SaveCodeplug(copy, codeplug, reporter));
         QCOMPARE(ReadFile(copy), data);
         QCOMPARE(ReadFile(ChannelFilePath(copy)), channels);
+    }
+
+    // Saving over the pair the codeplug came from asks first when another program changed
+    // it since: Cancel writes nothing; OK overwrites. Its own saves ask nothing.
+    void saveOverAPairChangedOnDiskAsks() {
+        Pair pair;
+        Codeplug first = Fresh();
+        RecordingReporter reporter;
+        QVERIFY(SaveCodeplug(pair.dat(), first, reporter));
+        QVERIFY(SaveCodeplug(pair.dat(), first, reporter));
+        Codeplug codeplug = Fresh();
+        QVERIFY(OpenCodeplug(pair.dat(), codeplug, reporter));
+        QVERIFY(SaveCodeplug(pair.dat(), codeplug, reporter));
+        QVERIFY(reporter.asked.empty());
+
+        // Another program saves the pair with a channel more.
+        *AppendChannel(first.channels) = test::UsedChannel(9);
+        QVERIFY(SaveCodeplug(pair.dat(), first, reporter));
+        const QByteArray theirs = ReadFile(pair.fre());
+        codeplug.record.options.squelchLevel = 7;
+        reporter.answers = {Answer::Cancel};
+        QVERIFY(!SaveCodeplug(pair.dat(), codeplug, reporter));
+        QCOMPARE(reporter.asked, std::vector<std::string>{
+                                     "\"radio.dat\" was changed on disk since it was opened here. "
+                                     "Overwrite it with this codeplug?"});
+        QCOMPARE(ReadFile(pair.fre()), theirs);
+        QVERIFY(IsModified(codeplug));
+        reporter.answers = {Answer::Ok};
+        QVERIFY(SaveCodeplug(pair.dat(), codeplug, reporter));
+        QVERIFY(ReadFile(pair.fre()) != theirs);
+        QCOMPARE(reporter.asked.size(), std::size_t{2});
     }
 
     // A save killed between its two renames (new data file beside the old channel file) is
@@ -246,7 +278,9 @@ class CodeplugFilesTest : public QObject {
         QVERIFY(QFile::remove(QString::fromStdString(pair.fre().string())));
         QVERIFY(QDir().mkdir(QString::fromStdString(pair.fre().string())));  // cannot be replaced
         codeplug.record.decodeTime = 50;
+        reporter.answers = {Answer::Ok};  // the pair changed on disk: overwrite it
         QVERIFY(!SaveCodeplug(pair.dat(), codeplug, reporter));
+        QCOMPARE(reporter.asked.size(), std::size_t{1});
         QCOMPARE(reporter.shownTexts(), std::vector<std::string>{"file error."});
         QCOMPARE(ReadFile(pair.dat()), oldData);
         QVERIFY(IsModified(codeplug));

@@ -359,6 +359,70 @@ class ListEditingTest : public QObject {
         QTRY_VERIFY(closing.isNull());
         QVERIFY(window().isVisible());
     }
+
+    // One file, one writer: a file another window holds is shown there (Yes) or opened as a
+    // copy whose Save asks for a name (No); a save over a file another window changed since
+    // asks before it overwrites, and Cancel leaves the other window's work on disk.
+    void oneFileOneWriter() {
+        const std::filesystem::path path = fixture_->home.std() + "/shared.dat";
+        test::RecordingReporter quiet;
+        QVERIFY(window().document().save(path, quiet));
+        trigger("mnuFileNewWindow");
+        MainWindow* second = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* m = qobject_cast<MainWindow*>(w); m && m != fixture_->window.get())
+                second = m;
+        }
+        QVERIFY(second);
+        const QString asked =
+            "\"shared.dat\" is already open in another window. Yes shows "
+            "that window; No opens a copy here, which Save keeps apart under "
+            "a name of its own.";
+        {
+            ModalDriver yes;
+            yes.box(QMessageBox::Yes);
+            second->openFile(path);
+            QCOMPARE(yes.texts, QStringList{asked});
+            QVERIFY(second->codeplug().file.NoFileName);
+            QVERIFY(second->codeplug().channels.find(1) == nullptr);
+        }
+        {
+            ModalDriver no;
+            no.box(QMessageBox::No);
+            second->openFile(path);
+            QVERIFY(no.done());
+            QVERIFY(second->codeplug().channels == window().codeplug().channels);
+            QVERIFY(second->codeplug().file.NoFileName);  // a copy: Save asks for a name
+        }
+
+        // The copy is saved over the file after all; the first window's save then asks.
+        second->setSaveFileChooser([path](const QString&, const std::filesystem::path&) {
+            return std::optional<std::filesystem::path>(path);
+        });
+        EditableState theirs = second->document().editableState();
+        theirs.record.options.squelchLevel = 9;
+        second->document().commit("theirs", theirs);
+        QVERIFY(second->fileSave());
+        const QByteArray onDisk = test::ReadFileBytes(path);
+        EditableState mine = window().document().editableState();
+        mine.record.options.squelchLevel = 3;
+        window().document().commit("mine", mine);
+        ModalDriver cancel;
+        cancel.box(QMessageBox::Ok).box(QMessageBox::Cancel);
+        QVERIFY(!window().fileSave());
+        QVERIFY(cancel.done());
+        QCOMPARE(cancel.texts.last(),
+                 QString("\"shared.dat\" was changed on disk since it was opened here. "
+                         "Overwrite it with this codeplug?"));
+        QCOMPARE(test::ReadFileBytes(path), onDisk);
+        QVERIFY(window().document().isModified());
+
+        second->document().undoStack().clear();
+        second->setAttribute(Qt::WA_DeleteOnClose);
+        ModalDriver closing;
+        closing.box(QMessageBox::No);
+        second->close();
+    }
 };
 
 QTEST_MAIN(ListEditingTest)
