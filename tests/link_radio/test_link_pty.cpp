@@ -138,6 +138,22 @@ class LinkPtyTest : public QObject {
         QCOMPARE(ReadFile(path("back.img")), ReadFile(path("mine.img")));
     }
 
+    // A codeplug read from a radio and written back is the radio's codeplug unchanged: the
+    // next read gives the same files, byte for byte.
+    void readWriteReadGivesTheSameFiles() {
+        QVERIFY(startRadio({}));
+        QCOMPARE(cli({"write", path("mine.dat"), "--device", path("tty")}).exitCode, 0);
+        Run r = cli({"read", "--device", path("tty"), path("first.dat")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        r = cli({"write", path("first.dat"), "--device", path("tty")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        r = cli({"read", "--device", path("tty"), path("second.dat")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(ReadFile(path("second.dat")), ReadFile(path("first.dat")));
+        QCOMPARE(ReadFile(path("second.fre")), ReadFile(path("first.fre")));
+        QVERIFY(!ReadFile(path("first.fre")).isEmpty());
+    }
+
     void failuresLeaveFilesAlone_data() {
         QTest::addColumn<QStringList>("radio");
         QTest::addColumn<QString>("verb");
