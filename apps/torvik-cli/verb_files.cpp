@@ -1,5 +1,6 @@
 #include "verb_files.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "cli_support.h"
@@ -31,6 +32,23 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 }  // namespace
+
+std::optional<QString> DataFileToWrite(const QString& given) {
+    const QString name = QString::fromStdString(fs::path(given.toStdString()).filename().string());
+    if (name.isEmpty() || name == "." || name == "..") {
+        UsageError(given + " names a folder; give the data file's name");
+        return std::nullopt;
+    }
+    return QString::fromStdString(DataFilePath(given.toStdString()).string());
+}
+
+void NoteDataFileWritten(const QString& given, const QString& dataFile) {
+    if (given == dataFile) return;
+    const QString channelFile =
+        QString::fromStdString(ChannelFilePath(dataFile.toStdString()).string());
+    std::fprintf(stderr, "torvik-cli: note: saved as %s and %s\n", qPrintable(dataFile),
+                 qPrintable(channelFile));
+}
 
 void VerbFiles::addInput(const QString& path, FileKind kind) {
     for (Part& part : partsOf(path, kind)) inputs_.push_back(std::move(part));

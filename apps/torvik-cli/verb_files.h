@@ -12,6 +12,16 @@ namespace torvik::cli {
 
 enum class FileKind { Plain, DataFile };
 
+// The data file a verb saves a codeplug as, for the OUT.dat it was given: the name itself when
+// it ends in ".dat" (in any letter case), else the name with ".dat" added, so that it can be no
+// other data file's channel file (storage's DataFilePath). Nothing, after the usage error line,
+// for a name that ends in a folder ("out/", "..").
+std::optional<QString> DataFileToWrite(const QString& given);
+
+// Says on stderr which files were written when that is not what was given: "note: saved as
+// club.dat and club.fre" for `club`. Silent when `given` was the data file's own name.
+void NoteDataFileWritten(const QString& given, const QString& dataFile);
+
 class VerbFiles {
   public:
     explicit VerbFiles(bool factoryMode = false) : factoryMode_(factoryMode) {}

@@ -36,12 +36,15 @@ int RunNew(const QStringList& arguments) {
     }
     const auto band = ParseBandOption(parser, kDefaultBandCode);
     if (!band) return UsageError("unknown band code '" + parser.value("band") + "'");
+    const QString given = parser.positionalArguments().at(0);
+    const std::optional<QString> out = DataFileToWrite(given);
+    if (!out) return kUsage;
     CliContext context = MakeContext(parser);
     Codeplug codeplug = FreshCodeplug(context, *band);
-    const QString out = parser.positionalArguments().at(0);
-    if (!SaveCodeplug(out.toStdString(), codeplug, *context.reporter)) {
-        return FailWithError(*context.reporter, "cannot save " + out);
+    if (!SaveCodeplug(out->toStdString(), codeplug, *context.reporter)) {
+        return FailWithError(*context.reporter, "cannot save " + *out);
     }
+    NoteDataFileWritten(given, *out);
     return kSuccess;
 }
 
@@ -87,7 +90,10 @@ int RunDecode(const QStringList& arguments) {
     if (!band) return UsageError("unknown band code '" + parser.value("band") + "'");
     CliContext context = MakeContext(parser);
     const QString in = parser.positionalArguments().at(0);
-    const QString out = parser.positionalArguments().at(1);
+    const QString given = parser.positionalArguments().at(1);
+    const std::optional<QString> written = DataFileToWrite(given);
+    if (!written) return kUsage;
+    const QString& out = *written;
     VerbFiles files(context.factoryMode);
     files.addInput(in);
     files.addOutput(out, FileKind::DataFile);
@@ -107,6 +113,7 @@ int RunDecode(const QStringList& arguments) {
     if (!SaveCodeplug(out.toStdString(), codeplug, *context.reporter)) {
         return FailWithError(*context.reporter, "cannot save " + out);
     }
+    NoteDataFileWritten(given, out);
     return kSuccess;
 }
 

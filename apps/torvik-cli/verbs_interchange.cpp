@@ -135,9 +135,12 @@ int RunImport(const QStringList& arguments) {
     }
     CliContext context = MakeContext(parser);
     const QString in = parser.positionalArguments().at(0);
-    const QString out = parser.positionalArguments().at(1);
+    const QString given = parser.positionalArguments().at(1);
     const Form form = FormOf(in);
     if (form == Form::Unknown) return UsageError(in + " ends neither in .csv nor in .json");
+    const std::optional<QString> written = DataFileToWrite(given);
+    if (!written) return kUsage;
+    const QString& out = *written;
     if (parser.isSet("base") && parser.isSet("band")) {
         return UsageError("--base and --band exclude each other");
     }
@@ -146,13 +149,17 @@ int RunImport(const QStringList& arguments) {
     if (parser.isSet("base")) files.addInput(parser.value("base"), FileKind::DataFile);
     files.addOutput(out, FileKind::DataFile);
     if (auto refused = files.refuseOutputOverInput()) return *refused;
+    int status = kSuccess;
     if (form == Form::Json) {
         if (parser.isSet("base") || parser.isSet("band") || parser.isSet("partial")) {
             return UsageError("--base, --band and --partial are for CSV imports");
         }
-        return ImportJson(context, in, out);
+        status = ImportJson(context, in, out);
+    } else {
+        status = ImportCsv(context, parser, in, out);
     }
-    return ImportCsv(context, parser, in, out);
+    if (status == kSuccess) NoteDataFileWritten(given, out);
+    return status;
 }
 
 }  // namespace torvik::cli

@@ -9,6 +9,7 @@
 #include "link/write_check.h"
 #include "stop_signals.h"
 #include "storage/codeplug_files.h"
+#include "verb_files.h"
 #include "verbs.h"
 
 namespace torvik::cli {
@@ -23,6 +24,10 @@ int RunRead(const QStringList& arguments) {
         done >= 0) {
         return done;
     }
+    const QString given = parser.positionalArguments().at(0);
+    const std::optional<QString> written = DataFileToWrite(given);
+    if (!written) return kUsage;
+    const QString& out = *written;
     Codeplug codeplug = FreshCodeplug(context);
     if (const SessionResult result = RunSession(parser, context, codeplug, SessionKind::Read);
         !result.succeeded()) {
@@ -31,10 +36,10 @@ int RunRead(const QStringList& arguments) {
     // The backup is kept even when OUT cannot be saved, so the read is not lost; a backup
     // that cannot be written is said, and OUT still counts.
     KeepBackup(parser, context, codeplug, BackupWanted::AsSetUp);
-    const QString out = parser.positionalArguments().at(0);
     if (!SaveCodeplug(out.toStdString(), codeplug, *context.reporter)) {
         return FailWithError(*context.reporter, "cannot save " + out);
     }
+    NoteDataFileWritten(given, out);
     return kSuccess;
 }
 

@@ -9,6 +9,7 @@
 #include "interchange/csv_text.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
+#include "storage/codeplug_files.h"
 
 namespace torvik {
 namespace {
@@ -57,10 +58,8 @@ std::string FleetLogLine(const FleetLogRow& row) {
 }
 
 std::optional<std::string> TemplateDigest(const std::filesystem::path& dataFile) {
-    std::filesystem::path channelFile = dataFile;
-    channelFile.replace_extension(".fre");
     const std::optional<std::string> data = ReadWholeFile(dataFile);
-    const std::optional<std::string> channels = ReadWholeFile(channelFile);
+    const std::optional<std::string> channels = ReadWholeFile(ChannelFilePath(dataFile));
     if (!data || !channels) return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView(data->data(), static_cast<qsizetype>(data->size())));

@@ -1,5 +1,7 @@
 #include "storage/codeplug_files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,18 @@ std::span<const std::uint8_t> AsBytes(std::string_view s) {
 
 std::string AsString(const std::vector<std::uint8_t>& v) {
     return {v.begin(), v.end()};
+}
+
+constexpr std::string_view kDataExtension = ".dat";
+constexpr std::string_view kChannelExtension = ".fre";
+
+// Whether the name ends in ".dat", in any letter case.
+bool HasDataExtension(std::string_view name) {
+    if (name.size() < kDataExtension.size()) return false;
+    const std::string_view end = name.substr(name.size() - kDataExtension.size());
+    return std::equal(end.begin(), end.end(), kDataExtension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 // "file error." in the reporter's language, with what exactly is wrong beside it.
@@ -64,10 +78,15 @@ bool MayOverwrite(const std::filesystem::path& path, const Codeplug& codeplug, R
 
 }  // namespace
 
+std::filesystem::path DataFilePath(const std::filesystem::path& path) {
+    if (HasDataExtension(path.native())) return path;
+    return path.native() + std::string(kDataExtension);
+}
+
 std::filesystem::path ChannelFilePath(const std::filesystem::path& dataFile) {
-    std::string text = dataFile.string();
-    text.resize(text.size() >= 3 ? text.size() - 3 : 0);
-    return text + "fre";
+    std::string text = dataFile.native();
+    if (HasDataExtension(text)) text.resize(text.size() - kDataExtension.size());
+    return text + std::string(kChannelExtension);
 }
 
 std::optional<LoadedPair> ReadFilePair(const std::filesystem::path& path) {

@@ -1,5 +1,5 @@
 // The codeplug on disk: a data file ("*.dat", one 8587-byte record of every function setting)
-// and its channel file (same name ending in "fre", one 108-byte record per used channel),
+// and its channel file (the same name ending in ".fre", one 108-byte record per used channel),
 // plus, in factory mode, the ".ted" companion with the tuning data.
 #pragma once
 
@@ -15,7 +15,16 @@ namespace torvik {
 inline constexpr std::size_t kDataFileSize = 8587;
 inline constexpr std::size_t kChannelFileRecordSize = 108;
 
-// The channel file of a data file: its path with the last three characters replaced by "fre".
+// The data file a codeplug is saved as under the name `path`: the name itself when it ends in
+// ".dat" (in any letter case), else the name with ".dat" added. Every data file written thus
+// ends in ".dat" and every channel file in ".fre", so no name can make one file both, or two
+// data files share a channel file: "radio1e.fre" is saved as radio1e.fre.dat + radio1e.fre.fre
+// beside radio1e.dat + radio1e.fre, "club" and "clab" as club.dat and clab.dat.
+std::filesystem::path DataFilePath(const std::filesystem::path& path);
+
+// The channel file of a data file: its name with the ".dat" at its end (in any letter case)
+// replaced by ".fre", so "x.dat" and "X.DAT" pair with "x.fre" and "X.fre"; a data file whose
+// name does not end in ".dat" (one saved by another program) gets ".fre" added.
 std::filesystem::path ChannelFilePath(const std::filesystem::path& dataFile);
 
 // A file pair as read, before it becomes the open codeplug.

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "storage/codeplug_files.h"
 #include "ui/file_dialogs.h"
 #include "ui/interchange_commands.h"
 #include "ui/main_window.h"
@@ -198,14 +199,25 @@ bool MainWindow::fileSave() {
 
 bool MainWindow::fileSaveAs() {
     const std::filesystem::path current = codeplug().file.CurrentFile;
-    // The channel file takes the data file's name with "fre" for its last three characters,
-    // so a data file must end in ".dat".
     const std::optional<std::filesystem::path> chosen =
         chooseSave_ ? chooseSave_(dataFileFilter_, current)
                     : ChooseFileToSave(this, dataFileFilter_, current, QStringLiteral("dat"));
     if (!chosen) return false;
-    if (!document_->save(*chosen, reporter_)) return false;
-    rememberFile(*chosen);
+    // A name that does not end in ".dat" ("gui.fre") gets it added, so the codeplug is saved
+    // as a whole pair of its own (gui.fre.dat and gui.fre.fre) and never as another pair's
+    // channel file.
+    const std::filesystem::path dataFile = DataFilePath(*chosen);
+    std::error_code error;
+    if (dataFile != *chosen && std::filesystem::exists(dataFile, error)) {
+        // The dialog asked about the name typed, not about the one saved.
+        const QString question = "\"" + QString::fromStdString(dataFile.filename().string()) +
+                                 "\"" + BuiltInQ(TextId::Overwrite, session_.language);
+        if (reporter_.ask(Severity::Question, U(question), Buttons::OkCancel) != Answer::Ok) {
+            return false;
+        }
+    }
+    if (!document_->save(dataFile, reporter_)) return false;
+    rememberFile(dataFile);
     return true;
 }
 

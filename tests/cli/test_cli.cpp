@@ -85,6 +85,8 @@ class CliTest : public QObject {
         QTest::newRow("image of the wrong size")
             << QStringList{"decode", TORVIK_CLI_PATH, "x.dat"} << 1;
         QTest::newRow("unwritable output") << QStringList{"new", "/proc/x/y.dat"} << 1;
+        QTest::newRow("output names a folder") << QStringList{"new", "some/folder/"} << 2;
+        QTest::newRow("output names the folder above") << QStringList{"new", "x/.."} << 2;
     }
     void failures() {
         QFETCH(QStringList, arguments);

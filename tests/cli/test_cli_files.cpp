@@ -77,7 +77,7 @@ class CliFilesTest : public QObject {
             << QStringList{"encode", "@keep.dat", "@keep.fre"};
         QTest::newRow("encode through another path")
             << QStringList{"encode", "@keep.dat", "@sub/../keep.dat"};
-        QTest::newRow("decode over its input") << QStringList{"decode", "@keep.img", "@keep.img"};
+        QTest::newRow("decode over its input") << QStringList{"decode", "@image.dat", "@image.dat"};
         QTest::newRow("decode whose channel file is the input")
             << QStringList{"decode", "@image.fre", "@image.dat"};
         QTest::newRow("export through a link")
@@ -101,6 +101,33 @@ class CliFilesTest : public QObject {
         QCOMPARE(r.err.count('\n'), 1);
         QVERIFY2(r.err.contains("would overwrite the input"), r.err.constData());
         QVERIFY(FolderContent(work_.path()) == before);
+    }
+
+    // A name without ".dat" is saved with ".dat" added, so it never writes into another pair:
+    // radio1e.fre is not radio1e.dat's channel file, and club and clab share no channel file.
+    void newWritesAPairOfItsOwn() {
+        QTemporaryDir dir;
+        const auto at = [&dir](const QString& name) { return dir.filePath(name); };
+        QVERIFY(QFile::copy(path("keep.dat"), at("radio1e.dat")));
+        QVERIFY(QFile::copy(path("keep.fre"), at("radio1e.fre")));
+        const QMap<QString, QByteArray> before = FolderContent(dir.path());
+        for (const QString name : {"radio1e.fre", "club", "clab"}) {
+            const Run r = torvik::test::RunCli(TORVIK_CLI_PATH, {"new", at(name)}, home_.path());
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(QString::fromUtf8(r.err),
+                     QString("torvik-cli: note: saved as %1.dat and %1.fre\n").arg(at(name)));
+        }
+        const QMap<QString, QByteArray> after = FolderContent(dir.path());
+        QCOMPARE(after.keys(),
+                 (QStringList{"clab.dat", "clab.fre", "club.dat", "club.fre", "radio1e.dat",
+                              "radio1e.fre", "radio1e.fre.dat", "radio1e.fre.fre"}));
+        QCOMPARE(after["radio1e.dat"], before["radio1e.dat"]);
+        QCOMPARE(after["radio1e.fre"], before["radio1e.fre"]);
+        for (const QString name : {"radio1e.fre", "club", "clab"}) {
+            // A new codeplug: its settings and the VFO alone.
+            QCOMPARE(after[name + ".dat"].size(), 8587);
+            QCOMPARE(after[name + ".fre"].size(), 108);
+        }
     }
 
     void overwritingAnotherFileIsAllowed() {

@@ -179,6 +179,46 @@ class CodeplugFilesTest : public QObject {
         QCOMPARE(QDir(pair.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
+    // The data file a name gives, and its channel file: ".dat" is added to a name without it,
+    // and the ".dat" (any letter case) becomes ".fre" in the channel file. A data file opened
+    // by the name it was given pairs with the same channel file.
+    void pairNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("dataFile");
+        QTest::addColumn<QString>("channelFile");
+        QTest::newRow("a data file") << "x.dat"
+                                     << "x.dat"
+                                     << "x.fre";
+        QTest::newRow("upper case") << "a.DAT"
+                                    << "a.DAT"
+                                    << "a.fre";
+        QTest::newRow("a channel file's name") << "radio1e.fre"
+                                               << "radio1e.fre.dat"
+                                               << "radio1e.fre.fre";
+        QTest::newRow("no extension") << "club"
+                                      << "club.dat"
+                                      << "club.fre";
+        QTest::newRow("no extension, same last letters") << "clab"
+                                                         << "clab.dat"
+                                                         << "clab.fre";
+        QTest::newRow("another extension") << "x.data"
+                                           << "x.data.dat"
+                                           << "x.data.fre";
+        QTest::newRow("in a folder named .dat") << "d.dat/x"
+                                                << "d.dat/x.dat"
+                                                << "d.dat/x.fre";
+    }
+    void pairNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, dataFile);
+        QFETCH(QString, channelFile);
+        const std::filesystem::path given = name.toStdString();
+        QCOMPARE(QString::fromStdString(DataFilePath(given).string()), dataFile);
+        QCOMPARE(QString::fromStdString(ChannelFilePath(DataFilePath(given)).string()),
+                 channelFile);
+        QCOMPARE(QString::fromStdString(ChannelFilePath(given).string()), channelFile);
+    }
+
     void newPairSizes() {
         Codeplug codeplug = Fresh();
         for (int n : {1, 2}) {

@@ -447,6 +447,20 @@ class MainWindowTest : public QObject {
         QVERIFY(window().codeplug().file.NoFileName);
     }
 
+    // A name chosen without ".dat" is saved with it added, as a whole pair of its own.
+    void saveAsAddsTheDataExtension() {
+        const QString chosen = fixture_->home.path("gui.fre");
+        window().setSaveFileChooser([chosen](const QString&, const std::filesystem::path&) {
+            return std::optional<std::filesystem::path>(chosen.toStdString());
+        });
+        action("mnuFileSaveAs")->trigger();
+        QCOMPARE(window().codeplug().file.CurrentFile, (chosen + ".dat").toStdString());
+        QVERIFY(!window().codeplug().file.NoFileName);
+        QCOMPARE(QFileInfo(chosen + ".dat").size(), 8587);
+        QVERIFY(QFileInfo::exists(chosen + ".fre"));
+        QVERIFY(!QFileInfo::exists(chosen));
+    }
+
     void menusAndToolbarOpenTheirDialogs_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("dialog");
