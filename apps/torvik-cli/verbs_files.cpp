@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <cstdio>
 
+#include "aggregate/image_band.h"
 #include "aggregate/image_codec.h"
 #include "cli_support.h"
 #include "codeplug/freq_code.h"
@@ -18,8 +19,41 @@
 namespace torvik::cli {
 namespace {
 
-void AddBandOption(QCommandLineParser& parser) {
-    parser.addOption({"band", "Band code (see 'torvik-cli bands'); default 3.", "CODE"});
+void AddBandOption(QCommandLineParser& parser, const char* description) {
+    parser.addOption({"band", description, "CODE"});
+}
+
+// The band codes as a list: "48, 49, 50".
+QString CodeList(const std::vector<std::int16_t>& codes) {
+    QStringList texts;
+    for (const std::int16_t code : codes) texts << QString::number(code);
+    return texts.join(", ");
+}
+
+// The band an image is decoded with: --band when given, else the one the image itself tells
+// (said on stderr, since nobody named it). Nothing after the usage error line.
+std::optional<std::int16_t> DecodeBand(const QCommandLineParser& parser, const RadioImage& image) {
+    if (parser.isSet("band")) {
+        const auto band = ParseBandOption(parser, kDefaultBandCode);
+        if (!band) UsageError("unknown band code '" + parser.value("band") + "'");
+        return band;
+    }
+    const ImageBand chosen = BandOfImage(image);
+    if (!chosen.code) {
+        if (chosen.fitting.empty()) {
+            UsageError(
+                "the image fits no band: no band's receive range holds all its "
+                "channels; name one with --band");
+        } else {
+            UsageError("the image fits bands " + CodeList(chosen.fitting) +
+                       "; name one with --band");
+        }
+        return std::nullopt;
+    }
+    const std::string_view text = BandTextFromCode(*chosen.code);
+    std::fprintf(stderr, "torvik-cli: decoded as band %d: %.*s\n", *chosen.code,
+                 static_cast<int>(text.size()), text.data());
+    return chosen.code;
 }
 
 }  // namespace
@@ -27,7 +61,7 @@ void AddBandOption(QCommandLineParser& parser) {
 int RunNew(const QStringList& arguments) {
     QCommandLineParser parser;
     AddCommonOptions(parser);
-    AddBandOption(parser);
+    AddBandOption(parser, "Band code (see 'torvik-cli bands'); default 3.");
     parser.addPositionalArgument("OUT.dat",
                                  "The data file to create (its channel file beside it).");
     if (auto done =
@@ -79,15 +113,18 @@ int RunEncode(const QStringList& arguments) {
 int RunDecode(const QStringList& arguments) {
     QCommandLineParser parser;
     AddCommonOptions(parser);
-    AddBandOption(parser);
+    AddBandOption(parser,
+                  "Band code (see 'torvik-cli bands'); default: the band whose receive range "
+                  "holds the image's channels, the one the image names or 3 when several do.");
     parser.addPositionalArgument("IN.img", "A 16384-byte radio image.");
     parser.addPositionalArgument("OUT.dat", "The data file to create.");
     if (auto done = ParseVerb(parser, arguments, 2,
                               "Decode a radio image as a completed read does, and save it.")) {
         return *done;
     }
-    const auto band = ParseBandOption(parser, kDefaultBandCode);
-    if (!band) return UsageError("unknown band code '" + parser.value("band") + "'");
+    if (parser.isSet("band") && !ParseBandOption(parser, kDefaultBandCode)) {
+        return UsageError("unknown band code '" + parser.value("band") + "'");
+    }
     CliContext context = MakeContext(parser);
     const QString in = parser.positionalArguments().at(0);
     const QString given = parser.positionalArguments().at(1);
@@ -106,8 +143,12 @@ int RunDecode(const QStringList& arguments) {
                         .arg(bytes->size())
                         .arg(RadioImage::kSize));
     }
+    RadioImage image;
+    std::copy(bytes->begin(), bytes->end(), image.block(0, RadioImage::kSize).begin());
+    const std::optional<std::int16_t> band = DecodeBand(parser, image);
+    if (!band) return kUsage;
     Codeplug codeplug = FreshCodeplug(context, *band);
-    std::copy(bytes->begin(), bytes->end(), codeplug.image.block(0, RadioImage::kSize).begin());
+    codeplug.image = image;
     DecodeImage(codeplug);
     TakeSnapshot(codeplug);
     if (!SaveCodeplug(out.toStdString(), codeplug, *context.reporter)) {

@@ -75,6 +75,78 @@ class CliTest : public QObject {
         QCOMPARE(again.readAll(), bytes);
     }
 
+    // Without --band, decode takes a band whose receive range holds the image's channels and
+    // says which; an image whose band it cannot tell is refused with the bands that would do.
+    void decodeTellsTheBandOfTheImage_data() {
+        QTest::addColumn<int>("madeAs");        // the band of the codeplug encoded
+        QTest::addColumn<int>("bandByte");      // the image's band byte; -1: as encoded
+        QTest::addColumn<QByteArray>("vfoRx");  // the VFO's receive bytes; empty: as encoded
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<int>("decodedAs");
+        const QString vhf = "Rx(136 - 173.99750 MHz) Tx(136 - 173.99750 MHz)\n";
+        const QString several =
+            "torvik-cli: the image fits bands 48, 49, 50, 51, 52; name one with --band\n";
+        QTest::newRow("band 3 holds it") << 3 << -1 << QByteArray() << QStringList() << 0
+                                         << "torvik-cli: decoded as band 3: " + vhf << 3;
+        QTest::newRow("the band the image names") << 3 << 7 << QByteArray() << QStringList() << 0
+                                                  << "torvik-cli: decoded as band 7: " + vhf << 7;
+        QTest::newRow("the band the image names, of several")
+            << 48 << 0x30 << QByteArray() << QStringList() << 0
+            << "torvik-cli: decoded as band 48: Rx(400 - 469.9950 MHz) Tx(400 - 469.9950 MHz)\n"
+            << 48;
+        QTest::newRow("the only band that holds it")
+            << 1 << -1 << QByteArray() << QStringList() << 0
+            << "torvik-cli: decoded as band 1: Rx(66 - 87.9950 MHz) Tx(66 - 87.9950 MHz)\n"
+            << 1;
+        QTest::newRow("several, none named")
+            << 48 << -1 << QByteArray() << QStringList() << 2 << several << 0;
+        QTest::newRow("several, the one named does not hold it")
+            << 48 << 0x35 << QByteArray() << QStringList() << 2 << several << 0;
+        QTest::newRow("none holds it")
+            << 3 << -1 << QByteArray::fromHex("01800000") << QStringList() << 2
+            << "torvik-cli: the image fits no band: no band's receive range holds all its "
+               "channels; name one with --band\n"
+            << 0;
+        QTest::newRow("--band decides")
+            << 48 << -1 << QByteArray() << QStringList{"--band", "49"} << 0 << QString() << 49;
+    }
+    void decodeTellsTheBandOfTheImage() {
+        QFETCH(int, madeAs);
+        QFETCH(int, bandByte);
+        QFETCH(QByteArray, vfoRx);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QFETCH(int, decodedAs);
+        // Image offsets: the embedded information's band byte, and the VFO's channel record
+        // whose first four bytes are its receive frequency in BCD.
+        constexpr qint64 kBandByte = 23;
+        constexpr qint64 kVfoRecord = 704;
+        const QString image = path("made.img");
+        const QString out = path("decoded.dat");
+        QFile::remove(out);
+        QCOMPARE(cli({"new", "--band", QString::number(madeAs), path("made.dat")}).exitCode, 0);
+        QCOMPARE(cli({"encode", path("made.dat"), image}).exitCode, 0);
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (bandByte >= 0) QVERIFY(file.seek(kBandByte) && file.putChar(char(bandByte)));
+        if (!vfoRx.isEmpty()) QVERIFY(file.seek(kVfoRecord) && file.write(vfoRx) == 4);
+        file.close();
+
+        const Run r = cli(QStringList{"decode", image, out} + options);
+        QCOMPARE(QString::fromUtf8(r.err), err);
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode != 0) {
+            QVERIFY(!QFileInfo::exists(out));
+            return;
+        }
+        const Run shown = cli({"show", out, "--json"});
+        QCOMPARE(QJsonDocument::fromJson(shown.out).object().value("SavedBandCode").toInt(),
+                 decodedAs);
+    }
+
     void failures_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
