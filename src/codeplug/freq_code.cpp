@@ -1,6 +1,7 @@
 #include "codeplug/freq_code.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "codeplug/byte_fields.h"
 #include "platform/number_text.h"
@@ -27,24 +28,52 @@ long RoundToLong(double value) {
     return std::lround(value);
 }
 
-double Snap(double mhz, double low, int bandCode) {
-    const long raster = HasFineRaster(bandCode) ? 250 : 500;  // 2.5 or 5 kHz in 10 Hz units
-    const long f = RoundToLong(mhz * kTenHzPerMhz);
-    const long g = f - RoundToLong(low * kTenHzPerMhz);
-    const long a = g % raster;
-    const long b = g % 625;                                     // 6.25 kHz
-    const long c = g % 2500;                                    // 25 kHz
-    const long k = std::lrint(static_cast<double>(c) / 833.0);  // ties to even
-    long result = f;
-    if (a != 0 && b != 0 && c % 833 != 0) {
-        result = f - a;
-    } else if (k == 3 && a != 0) {
-        // The third 8.33 kHz step (24.99 kHz) is the 25 kHz point. A frequency already on
-        // the raster (22.5 kHz on the 2.5 kHz bands rounds to step 3 too) is left alone
-        // rather than gaining 10 Hz that the image cannot hold.
-        result = f + 1;
+// The rasters in 10 Hz units, each counted from the band's low edge.
+constexpr long kRaster2k5 = 250;
+constexpr long kRaster5k = 500;
+constexpr long kRaster6k25 = 625;
+constexpr long kRaster25k = 2500;
+// The 8.33 kHz raster's points in each 25 kHz: 0, 8.33 and 16.66 kHz, as the image holds
+// them (100 Hz units and a rebuilt 10 Hz digit), and its third step, which is the 25 kHz point.
+constexpr long kRaster8k33Points[] = {0, 833, 1666, kRaster25k};
+
+long FloorToMultiple(long value, long step) {
+    const long remainder = value % step;
+    return value - (remainder < 0 ? remainder + step : remainder);
+}
+
+// `candidate` replaces `best` when it lies nearer to `g`; of two as near, the lower stays.
+void KeepNearer(long g, long candidate, long& best) {
+    const long distance = std::labs(candidate - g);
+    const long bestDistance = std::labs(best - g);
+    if (distance < bestDistance || (distance == bestDistance && candidate < best)) {
+        best = candidate;
     }
-    return static_cast<double>(result) / kTenHzPerMhz;
+}
+
+// The nearest point to `g` of a raster of `step`.
+void KeepNearestOf(long g, long step, long& best) {
+    const long below = FloorToMultiple(g, step);
+    KeepNearer(g, below, best);
+    KeepNearer(g, below + step, best);
+}
+
+// The frequency nearest to f that the radio holds: a point of the band's channel raster
+// (2.5 or 5 kHz), of the 6.25 kHz raster or of the 8.33 kHz raster, all counted from the low
+// edge. The nearest point of any of them is never further than half a channel raster step, and
+// a frequency typed with the 8.33 kHz raster rounded the other way (145.01667 for 145.01666)
+// lands on its own raster rather than on another one 1.67 kHz away. A frequency on a raster
+// stays as it is.
+double Snap(double mhz, double low, int bandCode) {
+    const long raster = HasFineRaster(bandCode) ? kRaster2k5 : kRaster5k;
+    const long lowEdge = RoundToLong(low * kTenHzPerMhz);
+    const long g = RoundToLong(mhz * kTenHzPerMhz) - lowEdge;
+    long best = FloorToMultiple(g, raster);
+    KeepNearestOf(g, raster, best);
+    KeepNearestOf(g, kRaster6k25, best);
+    const long cell = FloorToMultiple(g, kRaster25k);
+    for (const long point : kRaster8k33Points) KeepNearer(g, cell + point, best);
+    return static_cast<double>(lowEdge + best) / kTenHzPerMhz;
 }
 
 double Check(double mhz, double low, double high, Reporter& reporter, double snapped) {

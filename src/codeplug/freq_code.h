@@ -30,8 +30,9 @@ std::string FreqCodeToText(std::string_view code, const BandLimits& limits, Repo
 // Like FreqCodeToText, formatted "0.00000", with "0.00000" for an empty or all-F code.
 std::string FreqCodeToPlainText(std::string_view code, Reporter& reporter);
 
-// Moves a frequency in MHz onto the band's raster (2.5 or 5 kHz, 6.25 kHz and 8.33 kHz all
-// counted from the band's low edge); frequencies already on one are unchanged.
+// Moves a frequency in MHz to the nearest frequency on the band's rasters (2.5 or 5 kHz,
+// 6.25 kHz and 8.33 kHz, all counted from the band's low edge), the lower of two as near;
+// frequencies already on one are unchanged.
 double SnapRxFrequency(double mhz, const Band& band);
 double SnapTxFrequency(double mhz, const Band& band);
 

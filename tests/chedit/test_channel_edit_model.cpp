@@ -236,7 +236,7 @@ class ChannelEditModelTest : public QObject {
         QTest::newRow("receive above band snaps to the edge") << "180"
                                                               << "173.9975" << 0 << "017399750"
                                                               << "000000000" << 1;
-        QTest::newRow("off the raster") << "145.0013"
+        QTest::newRow("off the raster") << "145.0012"
                                         << "145.0037" << 2 << "014500000"
                                         << "000000250" << 0;
         QTest::newRow("transmit not a number") << "145"

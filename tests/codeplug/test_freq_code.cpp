@@ -95,17 +95,27 @@ class FreqCodeTest : public QObject {
         QTest::addColumn<double>("in");
         QTest::addColumn<QString>("out");
         // Band 3 (136 MHz low edge, 2.5 kHz raster).
-        QTest::newRow("down to 2.5 kHz") << 3 << 136.0013 << "136.00000";
-        QTest::newRow("down to next 2.5 kHz") << 3 << 136.0037 << "136.00250";
+        QTest::newRow("down to the nearer 2.5 kHz") << 3 << 136.0012 << "136.00000";
+        QTest::newRow("up to the nearer 2.5 kHz") << 3 << 136.0013 << "136.00250";
+        QTest::newRow("2.5 kHz kept") << 3 << 136.0025 << "136.00250";
         QTest::newRow("6.25 kHz kept") << 3 << 136.00625 << "136.00625";
+        QTest::newRow("nearer 6.25 kHz than 2.5 kHz") << 3 << 136.0061 << "136.00625";
         QTest::newRow("third 8.33 step is 25 kHz") << 3 << 136.02499 << "136.02500";
         QTest::newRow("8.33 kHz kept") << 3 << 136.00833 << "136.00833";
+        QTest::newRow("8.33 kHz rounded up by other tools") << 3 << 136.00834 << "136.00833";
         QTest::newRow("22.5 kHz on the raster kept") << 3 << 136.0225 << "136.02250";
+        QTest::newRow("16.67 kHz is the 8.33 step, not 15 kHz") << 3 << 145.01667 << "145.01666";
+        QTest::newRow("16.66 kHz kept") << 3 << 145.01666 << "145.01666";
+        QTest::newRow("12.5 kHz kept") << 3 << 145.0125 << "145.01250";
+        QTest::newRow("6.25 kHz above a whole MHz kept") << 3 << 145.00625 << "145.00625";
+        QTest::newRow("18.75 kHz kept") << 3 << 145.01875 << "145.01875";
         // Band 48 (400 MHz low edge, 5 kHz raster).
-        QTest::newRow("5 kHz raster") << 48 << 435.0037 << "435.00000";
-        QTest::newRow("2.5 kHz is off the 5 kHz raster") << 48 << 435.0025 << "435.00000";
+        QTest::newRow("down to the nearer 5 kHz") << 48 << 435.0012 << "435.00000";
+        QTest::newRow("up to the nearer 5 kHz") << 48 << 435.0037 << "435.00500";
+        QTest::newRow("2.5 kHz is off the 5 kHz raster: the lower of two as near")
+            << 48 << 435.0025 << "435.00000";
         QTest::newRow("12.5 kHz kept") << 48 << 435.0125 << "435.01250";
-        QTest::newRow("counted from the low edge") << 16 << 245.0075 << "245.00500";
+        QTest::newRow("7.5 kHz: the 8.33 kHz step is nearest") << 16 << 245.0075 << "245.00833";
     }
     void snap() {
         QFETCH(int, band);
@@ -122,7 +132,7 @@ class FreqCodeTest : public QObject {
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("warned");
         // Band 2: receive 136..173.9975, transmit 144..145.9975.
-        QTest::newRow("rx inside") << "150.0013" << true << "150.00000" << false;
+        QTest::newRow("rx inside") << "150.0012" << true << "150.00000" << false;
         QTest::newRow("rx below") << "100" << true << "136.00000" << true;
         QTest::newRow("rx above") << "180.5" << true << "173.99750" << true;
         QTest::newRow("tx below its own band") << "140" << false << "144.00000" << true;

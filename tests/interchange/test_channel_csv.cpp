@@ -271,11 +271,25 @@ class TestChannelCsv : public QObject {
         QCOMPARE(int(result.channels[0].TxPower), level);
     }
 
+    // Band 3 counts its rasters from 136 MHz; a frequency off them goes to the nearest point
+    // of any of them.
+    void offRasterFrequencyIsSnappedWithANote_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("down to 2.5 kHz") << "136.0012"
+                                         << "013600000";
+        QTest::newRow("up to 2.5 kHz") << "136.0013"
+                                       << "013600250";
+        QTest::newRow("the 8.33 kHz step as other tools round it") << "145.01667"
+                                                                   << "014501666";
+    }
     void offRasterFrequencyIsSnappedWithANote() {
-        // Band 3 counts its 2.5 kHz raster from 136 MHz: 136.0013 goes down to 136.0000.
-        const ChannelCsvImport result = Import("Location,Frequency\n0,136.0013\n");
+        QFETCH(QString, frequency);
+        QFETCH(QString, stored);
+        const ChannelCsvImport result =
+            Import("Location,Frequency\n0," + frequency.toStdString() + "\n");
         QCOMPARE(result.channels.size(), std::size_t{1});
-        QCOMPARE(std::string(result.channels[0].RxFreq.raw()), std::string("013600000"));
+        QCOMPARE(QString::fromStdString(std::string(result.channels[0].RxFreq.raw())), stored);
         QCOMPARE(result.notes.size(), std::size_t{1});
         QCOMPARE(result.notes[0].line, 2);
     }
