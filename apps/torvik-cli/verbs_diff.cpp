@@ -15,8 +15,8 @@ namespace {
 constexpr int kDifferent = 1;
 constexpr int kDiffError = 2;
 constexpr const char* kDiffUsage =
-    "Show what differs between two codeplugs: nothing and status 0 when they are the same, "
-    "else one line per difference and status 1; status 2 on an error.";
+    "Show what differs between two codeplugs as the radio would see it: nothing and status 0 "
+    "when they are the same, else one line per difference and status 1; status 2 on an error.";
 
 // An error ends the comparison with status 2; a stopped read keeps its 130.
 int DiffError(int status) {
@@ -29,6 +29,9 @@ int RunDiff(const QStringList& arguments) {
     QCommandLineParser parser;
     AddCommonOptions(parser);
     AddLinkOptions(parser, LinkUse::Codeplug);
+    parser.addOption({"bytes",
+                      "Also show texts that differ only in the blanks or NULs behind them, as "
+                      "their bytes; the radio holds such texts alike."});
     parser.addPositionalArgument("A.dat", "The first codeplug.");
     parser.addPositionalArgument("B.dat",
                                  "The second codeplug; with --device or --port, the radio's.");
@@ -61,7 +64,8 @@ int RunDiff(const QStringList& arguments) {
     } else if (!OpenDataFile(paths.at(1), b, reporter)) {
         return kDiffError;
     }
-    const std::vector<Difference> differences = CompareCodeplugs(a, b, reporter);
+    const TextPadding padding = parser.isSet("bytes") ? TextPadding::Bytes : TextPadding::Ignored;
+    const std::vector<Difference> differences = CompareCodeplugs(a, b, reporter, padding);
     for (const Difference& difference : differences) {
         std::printf("%s\n", DifferenceLine(difference).c_str());
     }

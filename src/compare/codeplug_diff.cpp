@@ -72,18 +72,22 @@ struct Change {
     std::string after;
 };
 
+// The changes found, and how a text that differs only in its padding counts.
+struct Changes {
+    TextPadding padding = TextPadding::Ignored;
+    std::vector<Change> list;
+};
+
 std::string Joined(const std::string& path, std::string_view name) {
     return path.empty() ? std::string(name) : path + "." + std::string(name);
 }
 
-void CompareValues(const std::string& path, std::int16_t a, std::int16_t b,
-                   std::vector<Change>& out) {
-    if (a != b) out.push_back({path, std::to_string(a), std::to_string(b)});
+void CompareValues(const std::string& path, std::int16_t a, std::int16_t b, Changes& out) {
+    if (a != b) out.list.push_back({path, std::to_string(a), std::to_string(b)});
 }
 
-void CompareValues(const std::string& path, std::uint8_t a, std::uint8_t b,
-                   std::vector<Change>& out) {
-    if (a != b) out.push_back({path, std::to_string(a), std::to_string(b)});
+void CompareValues(const std::string& path, std::uint8_t a, std::uint8_t b, Changes& out) {
+    if (a != b) out.list.push_back({path, std::to_string(a), std::to_string(b)});
 }
 
 // Numbers with a byte order of their own in the files.
@@ -91,30 +95,34 @@ template <class T>
 requires requires(const T& t) {
     static_cast<int>(t.value);
 }
-void CompareValues(const std::string& path, const T& a, const T& b, std::vector<Change>& out) {
+void CompareValues(const std::string& path, const T& a, const T& b, Changes& out) {
     if (a.value != b.value) {
-        out.push_back({path, std::to_string(static_cast<int>(a.value)),
-                       std::to_string(static_cast<int>(b.value))});
+        out.list.push_back({path, std::to_string(static_cast<int>(a.value)),
+                            std::to_string(static_cast<int>(b.value))});
     }
 }
 
-// Texts as the user typed them; when only the padding behind the text differs, the bytes.
+// Texts as the user typed them. Only the padding behind the text differing is no difference
+// unless the bytes are asked for: every encoder reads a text up to its padding. Texts that
+// differ but show alike (bytes that are no GBK) are shown as their bytes.
 template <std::size_t N>
 void CompareValues(const std::string& path, const FixedText<N>& a, const FixedText<N>& b,
-                   std::vector<Change>& out) {
+                   Changes& out) {
     if (a == b) return;
+    const bool paddingOnly = a.view() == b.view();
+    if (paddingOnly && out.padding == TextPadding::Ignored) return;
     const std::string before = GbkToUtf8Lossy(a.text());
     const std::string after = GbkToUtf8Lossy(b.text());
-    if (before == after) {
-        out.push_back({path, HexBytes(a.raw()), HexBytes(b.raw())});
+    if (paddingOnly || before == after) {
+        out.list.push_back({path, HexBytes(a.raw()), HexBytes(b.raw())});
     } else {
-        out.push_back({path, '"' + before + '"', '"' + after + '"'});
+        out.list.push_back({path, '"' + before + '"', '"' + after + '"'});
     }
 }
 
 template <class T, std::size_t N>
 void CompareValues(const std::string& path, const std::array<T, N>& a, const std::array<T, N>& b,
-                   std::vector<Change>& out) {
+                   Changes& out) {
     for (std::size_t i = 0; i < N; ++i) {
         if (a[i] == b[i]) continue;
         CompareValues(path + "[" + std::to_string(i) + "]", a[i], b[i], out);
@@ -122,7 +130,7 @@ void CompareValues(const std::string& path, const std::array<T, N>& a, const std
 }
 
 template <HasFieldList R>
-void CompareValues(const std::string& path, const R& a, const R& b, std::vector<Change>& out) {
+void CompareValues(const std::string& path, const R& a, const R& b, Changes& out) {
     std::apply(
         [&](const auto&... f) {
             ((a.*(f.member) == b.*(f.member)
@@ -159,7 +167,7 @@ std::string ChannelSummary(const ChannelRecord& channel, const Band& band, Repor
 }
 
 void CompareChannel(const std::string& place, int number, const ChannelRecord& a, const Band& bandA,
-                    const ChannelRecord& b, const Band& bandB, Reporter& quiet,
+                    const ChannelRecord& b, const Band& bandB, Reporter& quiet, TextPadding padding,
                     std::vector<Difference>& out) {
     const ChannelCells left = ChannelRowCells(a, bandA, quiet, GridRefresh::Full);
     const ChannelCells right = ChannelRowCells(b, bandB, quiet, GridRefresh::Full);
@@ -173,16 +181,16 @@ void CompareChannel(const std::string& place, int number, const ChannelRecord& a
         }
     }
     // What the list does not show (or shows alike) by its stored value.
-    std::vector<Change> changes;
+    Changes changes{padding, {}};
     CompareValues("", a, b, changes);
-    for (Change& change : changes) {
+    for (Change& change : changes.list) {
         if (shown.count(change.path)) continue;
         out.push_back({place, number, std::move(change.path), std::move(change.before),
                        std::move(change.after)});
     }
 }
 
-void CompareChannels(const Codeplug& a, const Codeplug& b, Reporter& quiet,
+void CompareChannels(const Codeplug& a, const Codeplug& b, Reporter& quiet, TextPadding padding,
                      std::vector<Difference>& out) {
     std::set<int> numbers;
     for (const ChannelRecord& channel : a.channels.used()) numbers.insert(channel.Number);
@@ -197,7 +205,7 @@ void CompareChannels(const Codeplug& a, const Codeplug& b, Reporter& quiet,
         } else if (!right) {
             out.push_back({place, number, {}, ChannelSummary(*left, a.band, quiet), none});
         } else if (!(*left == *right)) {
-            CompareChannel(place, number, *left, a.band, *right, b.band, quiet, out);
+            CompareChannel(place, number, *left, a.band, *right, b.band, quiet, padding, out);
         }
     }
 }
@@ -219,10 +227,10 @@ constexpr SettingsArea kSettingsAreas[] = {
 };
 
 void CompareSettings(const CodeplugRecord& a, const CodeplugRecord& b, const Reporter& texts,
-                     std::vector<Difference>& out) {
-    std::vector<Change> changes;
+                     TextPadding padding, std::vector<Difference>& out) {
+    Changes changes{padding, {}};
     CompareValues("", a, b, changes);
-    for (Change& change : changes) {
+    for (Change& change : changes.list) {
         const std::size_t dot = change.path.find_first_of(".[");
         const std::string_view top = std::string_view(change.path).substr(0, dot);
         const auto area = std::find_if(std::begin(kSettingsAreas), std::end(kSettingsAreas),
@@ -241,7 +249,7 @@ void CompareSettings(const CodeplugRecord& a, const CodeplugRecord& b, const Rep
 }  // namespace
 
 std::vector<Difference> CompareCodeplugs(const Codeplug& a, const Codeplug& b,
-                                         const Reporter& texts) {
+                                         const Reporter& texts, TextPadding padding) {
     DiffTexts quiet(texts);
     std::vector<Difference> out;
     if (a.band.code() != b.band.code()) {
@@ -251,8 +259,8 @@ std::vector<Difference> CompareCodeplugs(const Codeplug& a, const Codeplug& b,
                        std::string(BandTextFromCode(a.band.code())),
                        std::string(BandTextFromCode(b.band.code()))});
     }
-    CompareChannels(a, b, quiet, out);
-    CompareSettings(a.record, b.record, quiet, out);
+    CompareChannels(a, b, quiet, padding, out);
+    CompareSettings(a.record, b.record, quiet, padding, out);
     return out;
 }
 

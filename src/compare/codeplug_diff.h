@@ -24,11 +24,19 @@ struct Difference {
     std::string after;
 };
 
+// How texts that differ only in the padding behind them (blanks or NULs after the text) count.
+// The radio holds such texts alike, so what it would see differs only in their bytes.
+enum class TextPadding {
+    Ignored,  // the same text: no difference, as the radio sees it
+    Bytes,    // a difference, shown as the stored bytes in hex
+};
+
 // Every difference from `a` to `b`: the band, then the channels in channel-number order, then
 // the function settings in record order. Empty when the two are the same codeplug.
 // `texts` gives the area names and the list's words (power levels, "none"); nothing is shown.
 std::vector<Difference> CompareCodeplugs(const Codeplug& a, const Codeplug& b,
-                                         const Reporter& texts);
+                                         const Reporter& texts,
+                                         TextPadding padding = TextPadding::Ignored);
 
 // One difference as a line: "channel 12 RxFreq: 145.50000 -> 145.52500".
 std::string DifferenceLine(const Difference& difference);

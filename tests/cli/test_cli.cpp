@@ -147,6 +147,27 @@ class CliTest : public QObject {
                  decodedAs);
     }
 
+    // diff compares as the radio sees: a name whose padding alone differs (a NUL or a blank
+    // behind the text) is no difference, unless --bytes asks for the bytes.
+    void diffIgnoresTextPaddingUnlessAskedForBytes() {
+        // The name: 7 bytes at offset 24 of a channel file's record, here the VFO's alone.
+        constexpr qint64 kName = 24;
+        for (const auto& [name, bytes] : {std::pair{"pad", QByteArray("VFO\0   ", 7)},
+                                          std::pair{"padded", QByteArray("VFO    ", 7)}}) {
+            QCOMPARE(cli({"new", path(QString(name) + ".dat")}).exitCode, 0);
+            QFile channels(path(QString(name) + ".fre"));
+            QVERIFY(channels.open(QIODevice::ReadWrite));
+            QVERIFY(channels.seek(kName));
+            QCOMPARE(channels.write(bytes), 7);
+        }
+        const Run same = cli({"diff", path("pad.dat"), path("padded.dat")});
+        QCOMPARE(same.exitCode, 0);
+        QCOMPARE(same.out, QByteArray());
+        const Run bytes = cli({"diff", path("pad.dat"), path("padded.dat"), "--bytes"});
+        QCOMPARE(bytes.exitCode, 1);
+        QCOMPARE(bytes.out, QByteArray("channel VFO Name: 56464F00202020 -> 56464F20202020\n"));
+    }
+
     void failures_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");

@@ -26,6 +26,7 @@ Codeplug Base() {
     NewCodeplug(c, {});
     Channel(c, 5);
     Channel(c, kChannelPA).Name = FixedText<7>::Value("GATE");
+    c.record.dtmf.memoryCodes[1].code = FixedText<24>::Value("12");
     return c;
 }
 
@@ -79,9 +80,6 @@ class CodeplugDiffTest : public QObject {
             c.record.dtmf.dtmfId = FixedText<3>::Value("123");
             c.record.dtmf.memoryCodes[2].length = 4;
         }) << QStringList{"DTMF memoryCodes[2].length: 0 -> 4", "DTMF dtmfId: \"000\" -> \"123\""};
-        QTest::newRow("text padding only, as bytes") << Change([](Codeplug& c) {
-            Channel(c, kChannelPA).Name = FixedText<7>::Raw("GATE   ");
-        }) << QStringList{"channel PA Name: 47415445002020 -> 47415445202020"};
     }
     void differenceLines() {
         QFETCH(Change, change);
@@ -91,6 +89,42 @@ class CodeplugDiffTest : public QObject {
         change(b);
         QStringList got;
         for (const Difference& d : CompareCodeplugs(a, b, Texts())) {
+            got << QString::fromStdString(DifferenceLine(d));
+        }
+        QCOMPARE(got, lines);
+    }
+
+    // A text whose padding alone differs (a NUL or blanks behind it) is the same text to the
+    // radio; its bytes show only when asked for.
+    void textPadding_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        const Change padded = [](Codeplug& c) {
+            Channel(c, kChannelPA).Name = FixedText<7>::Raw("GATE   ");
+            c.record.dtmf.memoryCodes[1].code = FixedText<24>::Raw("12");
+        };
+        QTest::newRow("as the radio sees it") << padded << false << QStringList();
+        QTest::newRow("as bytes") << padded << true
+                                  << QStringList{
+                                         "channel PA Name: 47415445002020 -> 47415445202020",
+                                         "DTMF memoryCodes[1].code: "
+                                         "313200202020202020202020202020202020202020202020 -> "
+                                         "313220202020202020202020202020202020202020202020"};
+        QTest::newRow("another text shows as text with the bytes too") << Change([](Codeplug& c) {
+            Channel(c, kChannelPA).Name = FixedText<7>::Raw("GATX   ");
+        }) << true << QStringList{"channel PA Name: GATE -> GATX"};
+    }
+    void textPadding() {
+        QFETCH(Change, change);
+        QFETCH(bool, bytes);
+        QFETCH(QStringList, lines);
+        const Codeplug a = Base();
+        Codeplug b = a;
+        change(b);
+        QStringList got;
+        for (const Difference& d :
+             CompareCodeplugs(a, b, Texts(), bytes ? TextPadding::Bytes : TextPadding::Ignored)) {
             got << QString::fromStdString(DifferenceLine(d));
         }
         QCOMPARE(got, lines);
