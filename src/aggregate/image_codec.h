@@ -2,7 +2,9 @@
 // encoder or decoder in the radio's fixed order.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "aggregate/codeplug.h"
 #include "platform/reporter.h"
@@ -44,6 +46,26 @@ std::optional<EncodedImage> EncodeImage(Codeplug& codeplug, Reporter& reporter);
 // its own fixed message, with the reason as the detail, and gives false; the image may then
 // hold part of the area. The radio information is never written: it gives true at once.
 bool EncodeImageArea(Codeplug& codeplug, ImageArea area, Reporter& reporter);
+
+// The first value the encoders cannot write, found before anything is written (an import
+// refuses it by where it sits).
+struct EncodeRefusal {
+    // The table position of the channel that holds it; nothing for a function setting.
+    std::optional<std::size_t> channel;
+    // The field, as the channel record's or the codeplug record's field lists name it (and
+    // the text forms of a codeplug with them): "TxPower", "DtmfSettings.memoryCodes[2]";
+    // for a setting whose encoder names no field, the record it belongs to.
+    std::string field;
+    // The encoder's reason, with the limits it holds the value to.
+    std::string reason;
+};
+
+// Runs the channel encoder over each used channel of the table, in table order; nothing when
+// every one can be written.
+std::optional<EncodeRefusal> FindChannelRefusal(const ChannelTable& channels);
+
+// The same, then every area encoder over a copy of the codeplug, as a write would.
+std::optional<EncodeRefusal> FindEncodeRefusal(const Codeplug& codeplug);
 
 // Rebuilds one area's part of the codeplug from its image. Decoders never fail.
 void DecodeImageArea(Codeplug& codeplug, ImageArea area);

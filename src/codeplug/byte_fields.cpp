@@ -14,12 +14,15 @@ std::string NamedValue(std::string_view name, long value) {
 }  // namespace
 
 void ThrowByteRange(long value, std::string_view name) {
-    throw EncodeError(NamedValue(name, value) + " does not fit in a byte");
+    throw EncodeError(NamedValue(name, value) + " does not fit in a byte (0..255)",
+                      std::string(name));
 }
 
 void ThrowFieldRange(std::string_view name, long value, int width) {
     throw EncodeError(NamedValue(name, value) + " does not fit " + std::to_string(width) +
-                      (width == 1 ? " bit" : " bits"));
+                          (width == 1 ? " bit" : " bits") + " (0.." +
+                          std::to_string((1L << width) - 1) + ")",
+                      std::string(name));
 }
 
 void ThrowSharedByte(std::string_view name) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "codeplug/radio_image.h"
 
@@ -18,8 +19,22 @@ namespace torvik {
 // A value that cannot be written into the image as the layout requires.
 class EncodeError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit EncodeError(const std::string& message, std::string field = {})
+        : std::runtime_error(message), field_(std::move(field)) {}
+
+    // The field that could not be written, as its record's field list names it, behind the
+    // fields and entries the encoder named around it ("memoryCodes[2].code"), so an import
+    // can point at it; empty when the encoder named none.
+    const std::string& field() const { return field_; }
+
+  private:
+    std::string field_;
 };
+
+// `inner` inside `outer`: "memoryCodes[2]" and "code" give "memoryCodes[2].code".
+inline std::string InnerField(std::string_view outer, const std::string& inner) {
+    return inner.empty() ? std::string(outer) : std::string(outer) + "." + inner;
+}
 
 // Runs `write`; an encoding error it raises is raised again with "`context`: " in front, so
 // the message says which field or record could not be written.
@@ -28,7 +43,8 @@ void WithContext(std::string_view context, Write&& write) {
     try {
         write();
     } catch (const EncodeError& error) {
-        throw EncodeError(std::string(context) + ": " + error.what());
+        throw EncodeError(std::string(context) + ": " + error.what(),
+                          InnerField(context, error.field()));
     }
 }
 
@@ -43,7 +59,8 @@ void WithContext(std::string_view array, int index, Write&& write) {
     try {
         write();
     } catch (const EncodeError& error) {
-        throw EncodeError(IndexedName(array, index) + ": " + error.what());
+        const std::string element = IndexedName(array, index);
+        throw EncodeError(element + ": " + error.what(), InnerField(element, error.field()));
     }
 }
 

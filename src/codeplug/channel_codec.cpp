@@ -72,10 +72,18 @@ std::int16_t ShiftFromImage(int bits) {
     return static_cast<std::int16_t>(bits < 2 ? 0 : bits - 1);
 }
 
+// The DCS codes are the 512 three-digit octal numbers.
+constexpr int kHighestDcs = 511;
+// Simplex, minus, plus.
+constexpr int kHighestShiftDir = 2;
+
+}  // namespace
+
 void EncodeChannel(ChannelRecord& r, RadioImage& image) {
     if (r.Number < 1 || r.Number > kChannelSlots) {
         throw EncodeError("Number = " + std::to_string(r.Number) + " is not a channel number 1.." +
-                          std::to_string(kChannelSlots));
+                              std::to_string(kChannelSlots),
+                          "Number");
     }
     const int slot = r.Number - 1;
     const std::size_t base = L::RecordBase(r.Number);
@@ -91,10 +99,19 @@ void EncodeChannel(ChannelRecord& r, RadioImage& image) {
     });
     WithContext("Offset", [&] { PutFreqCode(image, base + L::kOffset, r.Offset.view()); });
 
+    // Checked here rather than by the bits they fill, so that a refusal names the field set.
     for (auto [name, dcs] : {std::pair{"TxDcs", r.TxDcs}, std::pair{"RxDcs", r.RxDcs}}) {
-        if (dcs < 0) {
-            throw EncodeError(std::string(name) + " = " + std::to_string(dcs) + " is negative");
+        if (dcs < 0 || dcs > kHighestDcs) {
+            throw EncodeError(std::string(name) + " = " + std::to_string(dcs) +
+                                  " is no DCS code (0.." + std::to_string(kHighestDcs) + ")",
+                              name);
         }
+    }
+    if (r.ShiftDir < 0 || r.ShiftDir > kHighestShiftDir) {
+        throw EncodeError("ShiftDir = " + std::to_string(r.ShiftDir) +
+                              " is no shift direction (0.." + std::to_string(kHighestShiftDir) +
+                              ")",
+                          "ShiftDir");
     }
     r.TxDcsBit8 = static_cast<std::int16_t>(r.TxDcs / 256);
     r.RxDcsBit8 = static_cast<std::int16_t>(r.RxDcs / 256);
@@ -144,6 +161,8 @@ void EncodeChannel(ChannelRecord& r, RadioImage& image) {
     }
 }
 
+namespace {
+
 std::string DecodeCode(RadioImage& image, int number) {
     std::string code;
     for (std::uint8_t& digit : image.block(L::CodeBase(number), L::kCodeDigits)) {
@@ -181,7 +200,7 @@ void EncodeChannels(ChannelTable& table, RadioImage& image) {
             if (record.Number >= 1 && record.Number <= kChannelSlots) {
                 where += " (row label \"" + ChannelLabel(record.Number) + "\")";
             }
-            throw EncodeError(where + ": " + error.what());
+            throw EncodeError(where + ": " + error.what(), error.field());
         }
     }
 }

@@ -95,6 +95,10 @@ struct ChannelLayout {
     }
 };
 
+// Writes one record into a prefilled image. Keeps its DCS bit-8 fields in step with its
+// codes. Throws EncodeError, naming the field, on a value the layout cannot hold.
+void EncodeChannel(ChannelRecord& record, RadioImage& image);
+
 // Writes the first ChannelCount records into a prefilled image. Keeps each record's DCS
 // bit-8 fields in step with its codes. Throws EncodeError on a value the layout cannot hold.
 void EncodeChannels(ChannelTable& table, RadioImage& image);

@@ -4,6 +4,8 @@
 #include <QJsonParseError>
 #include <set>
 
+#include "aggregate/image_codec.h"
+#include "codeplug/byte_fields.h"
 #include "textform/record_json.h"
 
 namespace torvik {
@@ -24,6 +26,18 @@ QJsonObject CodeplugToJson(const Codeplug& codeplug) {
 }
 
 namespace {
+
+// Refuses, by its path in the document, the first value the encoders cannot write: the
+// document then reads only when the radio can hold all of it.
+void RefuseWhatTheRadioCannotHold(const std::optional<EncodeRefusal>& refusal) {
+    if (!refusal) return;
+    std::string path = refusal->field;
+    if (refusal->channel) {
+        path = InnerField(JsonPath("ChannelTable").entry(*refusal->channel).text(), path);
+    }
+    json_read::Refuse(path.empty() ? "(document)" : path,
+                      "cannot be written to the radio: " + refusal->reason);
+}
 
 // The document's ChannelTable, which must hold `channelCount` channels; throws the refusal.
 ChannelTable ReadChannelTable(const QJsonObject& document, std::int16_t channelCount) {
@@ -64,7 +78,9 @@ std::optional<ChannelTable> ChannelTableFromJson(const QJsonObject& document,
         if (count.isUndefined()) json_read::Refuse("ChannelCount", "is missing");
         std::int16_t channelCount = 0;
         FromJson(count, channelCount, JsonPath("ChannelCount"));
-        return ReadChannelTable(document, channelCount);
+        ChannelTable table = ReadChannelTable(document, channelCount);
+        RefuseWhatTheRadioCannotHold(FindChannelRefusal(table));
+        return table;
     } catch (const JsonFieldError& e) {
         error = e;
         return std::nullopt;
@@ -77,6 +93,10 @@ std::optional<CodeplugJsonContent> CodeplugFromJson(const QJsonObject& object,
         CodeplugJsonContent content;
         FromJson(object, content.record, JsonPath());
         content.channels = ReadChannelTable(object, content.record.ChannelCount);
+        Codeplug codeplug;
+        codeplug.record = content.record;
+        codeplug.channels = content.channels;
+        RefuseWhatTheRadioCannotHold(FindEncodeRefusal(codeplug));
         return content;
     } catch (const JsonFieldError& e) {
         error = e;

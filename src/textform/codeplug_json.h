@@ -26,8 +26,9 @@ struct CodeplugJsonContent {
 };
 
 // The inverse of CodeplugToJson. A value its field cannot hold, a missing field, a channel
-// number outside 1..203 or given twice, or a channel count that differs from the table is
-// refused with the field's path; nothing is returned then.
+// number outside 1..203 or given twice, a channel count that differs from the table, or a
+// value the encoders could not write to the radio (a TxPower of 9, with the limits they hold
+// it to) is refused with the field's path; nothing is returned then.
 std::optional<CodeplugJsonContent> CodeplugFromJson(const QJsonObject& object,
                                                     JsonFieldError& error);
 

@@ -209,7 +209,7 @@ class CliTest : public QObject {
                  "torvik-cli: cannot encode " + path("bad.dat") +
                      ": SetCommDataByFrequencyError\n"
                      "torvik-cli: reason: channel 203 (row label \"VFO\"): TxPower = 7 does not "
-                     "fit 2 bits\n");
+                     "fit 2 bits (0..3)\n");
         QVERIFY(!QFileInfo::exists(path("bad.img")));
     }
 };

@@ -48,8 +48,33 @@ class InterchangeCliTest : public QObject {
 
   private slots:
     void jsonRoundTripIsByteIdentical() {
-        // Every byte random but the channel count and the channel numbers, which the file
-        // pair must hold consistently: texts with bytes that are no GBK, odd values, all.
+        // A codeplug of random bytes as a radio gives it: a random image decoded, so that its
+        // texts hold bytes that are no GBK and its values are any odd ones the radio holds.
+        std::mt19937 random(15);
+        QByteArray image(16384, 0);
+        for (char& c : image) c = static_cast<char>(random());
+        write("busy.img", image);
+        Run r = cli({"decode", path("busy.img"), path("busy.dat"), "--band", "3"});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+
+        r = cli({"export", path("busy.dat"), path("busy.json")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        r = cli({"import", path("busy.json"), path("back.dat")});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(bytes("back.dat"), bytes("busy.dat"));
+        QCOMPARE(bytes("back.fre"), bytes("busy.fre"));
+
+        // The export is the document `show --json` prints.
+        QProcess show;
+        show.start(TORVIK_CLI_PATH, {"show", path("busy.dat"), "--json", "--home", home_.path()});
+        show.waitForFinished(30000);
+        QCOMPARE(show.readAllStandardOutput(), bytes("busy.json"));
+    }
+
+    // A file pair of random bytes holds values no radio can (a TxPower beyond its two bits, a
+    // frequency of letters): it exports, and its document is refused by the path of the first
+    // value the encoders refuse, with nothing written.
+    void jsonOfAPairTheRadioCannotHoldIsRefused() {
         std::mt19937 random(15);
         QByteArray data(8587, 0);
         for (char& c : data) c = static_cast<char>(random());
@@ -63,21 +88,19 @@ class InterchangeCliTest : public QObject {
             channels[i * kChannelRecordSize] = static_cast<char>(number);
             channels[i * kChannelRecordSize + 1] = 0;
         }
-        write("busy.dat", data);
-        write("busy.fre", channels);
+        write("random.dat", data);
+        write("random.fre", channels);
 
-        Run r = cli({"export", path("busy.dat"), path("busy.json")});
+        Run r = cli({"export", path("random.dat"), path("random.json")});
         QVERIFY2(r.exitCode == 0, r.err.constData());
-        r = cli({"import", path("busy.json"), path("back.dat")});
-        QVERIFY2(r.exitCode == 0, r.err.constData());
-        QCOMPARE(bytes("back.dat"), data);
-        QCOMPARE(bytes("back.fre"), channels);
-
-        // The export is the document `show --json` prints.
-        QProcess show;
-        show.start(TORVIK_CLI_PATH, {"show", path("busy.dat"), "--json", "--home", home_.path()});
-        show.waitForFinished(30000);
-        QCOMPARE(show.readAllStandardOutput(), bytes("busy.json"));
+        r = cli({"import", path("random.json"), path("refused.dat")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith(
+                     ("torvik-cli: " + path("random.json") + ": ChannelTable[0].").toUtf8()),
+                 r.err.constData());
+        QVERIFY2(r.err.contains(" cannot be written to the radio: "), r.err.constData());
+        QVERIFY(!QFileInfo::exists(path("refused.dat")));
+        QVERIFY(!QFileInfo::exists(path("refused.fre")));
     }
 
     void jsonValueOutOfRangeIsRefusedByPath_data() {
@@ -90,6 +113,10 @@ class InterchangeCliTest : public QObject {
             << "Name" << QJsonValue("TOO LONG NAME") << "ChannelTable[0].Name";
         QTest::newRow("number") << "Number" << QJsonValue(204) << "ChannelTable[0].Number";
         QTest::newRow("text type") << "RxFreq" << QJsonValue(5) << "ChannelTable[0].RxFreq";
+        QTest::newRow("above what the radio holds")
+            << "TxPower" << QJsonValue(9) << "ChannelTable[0].TxPower";
+        QTest::newRow("below what the radio holds")
+            << "TxPower" << QJsonValue(-1) << "ChannelTable[0].TxPower";
     }
 
     void jsonValueOutOfRangeIsRefusedByPath() {

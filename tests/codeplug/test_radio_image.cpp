@@ -59,8 +59,8 @@ class RadioImageTest : public QObject {
         QTest::addColumn<QString>("error");
         QTest::newRow("both fit") << 1 << 3 << 0x31 << "";
         QTest::newRow("zeros clear the byte") << 0 << 0 << 0x00 << "";
-        QTest::newRow("too wide") << 2 << 0 << -1 << "Low = 2 does not fit 1 bit";
-        QTest::newRow("negative") << 0 << -1 << -1 << "High = -1 does not fit 2 bits";
+        QTest::newRow("too wide") << 2 << 0 << -1 << "Low = 2 does not fit 1 bit (0..1)";
+        QTest::newRow("negative") << 0 << -1 << -1 << "High = -1 does not fit 2 bits (0..3)";
     }
     void bitFields() {
         QFETCH(int, low);

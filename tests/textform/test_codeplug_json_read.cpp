@@ -22,7 +22,7 @@ Codeplug BusyCodeplug() {
         c = NewChannelRecord(number);
         c.Used = 1;
         c.Name = FixedText<7>::Raw(std::string("\xC4\xE3\x00 \xFF\x01Z", 7));  // GBK, NUL, no GBK
-        c.TxPower = -5;
+        c.TxPower = 3;  // the highest its two bits hold, which no list shows
     }
     codeplug.record.options.welcomeMessage = FixedText<7>::Raw("\xD6\xD0\xCE\xC4   ");
     return codeplug;
@@ -223,6 +223,30 @@ class CodeplugJsonReadTest : public QObject {
         QTest::newRow("channel field") << "ChannelTable[2].TxPower"
                                        << "\"high\""
                                        << "is not a number";
+        // Values their fields hold but the radio does not, with the encoder's limits.
+        const QString radio = "cannot be written to the radio: ";
+        QTest::newRow("channel power above its bits")
+            << "ChannelTable[2].TxPower"
+            << "9" << radio + "TxPower = 9 does not fit 2 bits (0..3)";
+        QTest::newRow("negative channel power")
+            << "ChannelTable[2].TxPower"
+            << "-1" << radio + "TxPower = -1 does not fit 2 bits (0..3)";
+        QTest::newRow("channel step beyond a byte")
+            << "ChannelTable[0].Step"
+            << "300" << radio + "Step = 300 does not fit in a byte (0..255)";
+        QTest::newRow("channel DCS code") << "ChannelTable[1].RxDcs"
+                                          << "512" << radio + "RxDcs = 512 is no DCS code (0..511)";
+        QTest::newRow("channel code digit")
+            << "ChannelTable[1].PttIdCode"
+            << "\"0000G\"" << radio + "PttIdCode: not a hexadecimal digit: 'G'";
+        QTest::newRow("setting bit") << "OptionSettings.initKey"
+                                     << "2" << radio + "initKey = 2 does not fit 1 bit (0..1)";
+        QTest::newRow("setting byte")
+            << "DtmfSettings.preSendDelay"
+            << "300" << radio + "preSendDelay = 300 does not fit in a byte (0..255)";
+        QTest::newRow("setting written with another area")
+            << "DtmfSettings.digitDuration"
+            << "999" << radio + "digitDuration = 999 does not fit in a byte (0..255)";
     }
 
     void refusalsNameTheField() {
