@@ -9,6 +9,8 @@
 #include <span>
 
 #include "channel_edit/channel_edit_rules.h"
+#include "codeplug/byte_fields.h"
+#include "codeplug/channel_codec.h"
 #include "codeplug/freq_code.h"
 #include "interchange/channel_csv.h"
 #include "interchange/channel_csv_values.h"
@@ -382,6 +384,19 @@ Refusal ReadChannel(RowContext& c, ChannelRecord& channel) {
     return ReadPower(c, channel);
 }
 
+// The channel as the channel encoder takes it: a refusal with the encoder's reason and
+// limits when the radio cannot hold one of its values.
+Refusal CheckEncodable(ChannelRecord channel) {
+    RadioImage image;
+    PrefillImage(image);
+    try {
+        EncodeChannel(channel, image);
+    } catch (const EncodeError& error) {
+        return std::string("the radio cannot hold the channel: ") + error.what();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
@@ -427,6 +442,12 @@ ChannelCsvImport ChannelsFromCsv(std::string_view text, const Band& band,
         channel.Number = static_cast<std::int16_t>(number);
         channel.Used = 1;
         if (Refusal refused = ReadChannel(context, channel)) {
+            result.refused.push_back({lineNumber, std::move(*refused)});
+            continue;
+        }
+        // The fields kept from the base go through the encoder's checks as well, so a row is
+        // taken only when the radio can hold its whole channel.
+        if (Refusal refused = CheckEncodable(channel)) {
             result.refused.push_back({lineNumber, std::move(*refused)});
             continue;
         }

@@ -316,6 +316,26 @@ class TestChannelCsv : public QObject {
         QCOMPARE(int(result.channels[1].Bandwidth), 0);
     }
 
+    // A value kept from the base that the radio cannot hold refuses its row, with the
+    // encoder's reason and limits.
+    void baseValueTheRadioCannotHoldRefusesTheRow() {
+        ChannelTable base;
+        ChannelRecord old = NewChannelRecord(3);
+        old.Used = 1;
+        old.RxFreq = FixedText<9>::Raw("014500000");
+        old.Scrambler = 300;
+        base.records[0] = old;
+        base.ChannelCount = 1;
+        const ChannelCsvImport result = Import("Location,Frequency\n1,146.52\n2,146.54\n", 3, base);
+        QCOMPARE(result.channels.size(), std::size_t{1});
+        QCOMPARE(int(result.channels[0].Number), 2);
+        QCOMPARE(result.refused.size(), std::size_t{1});
+        QCOMPARE(result.refused[0].line, 3);
+        QCOMPARE(QString::fromStdString(result.refused[0].text),
+                 "the radio cannot hold the channel: Scrambler = 300 does not fit in a byte "
+                 "(0..255)");
+    }
+
     void exportThenImportGivesTheChannelsBack() {
         ChannelTable table;
         auto add = [&](int number, const char* rx, int shift,
