@@ -71,6 +71,15 @@ class ListEditingTest : public QObject {
         return test::ReadFileBytes(path) + test::ReadFileBytes(fixture_->home.std() + "/bytes.fre");
     }
 
+    // File > New Window, and the window it opened.
+    MainWindow* openSecondWindow() {
+        trigger("mnuFileNewWindow");
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* m = qobject_cast<MainWindow*>(w); m && m != fixture_->window.get()) return m;
+        }
+        return nullptr;
+    }
+
     // Clicks row `row`'s cell in `column`, then Shift+Down `more` times, as a user selects.
     void selectByKeys(int row, int more, int column = 1) {
         list()->setFocus();
@@ -328,12 +337,7 @@ class ListEditingTest : public QObject {
     // closing it asks about its own codeplug only.
     void rowsGoToASecondWindow() {
         const QByteArray firstBefore = bytes();
-        trigger("mnuFileNewWindow");
-        MainWindow* second = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* m = qobject_cast<MainWindow*>(w); m && m != fixture_->window.get())
-                second = m;
-        }
+        MainWindow* second = openSecondWindow();
         QVERIFY(second);
         QVERIFY(second->codeplug().channels.find(1) == nullptr);
 
@@ -367,12 +371,7 @@ class ListEditingTest : public QObject {
         const std::filesystem::path path = fixture_->home.std() + "/shared.dat";
         test::RecordingReporter quiet;
         QVERIFY(window().document().save(path, quiet));
-        trigger("mnuFileNewWindow");
-        MainWindow* second = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* m = qobject_cast<MainWindow*>(w); m && m != fixture_->window.get())
-                second = m;
-        }
+        MainWindow* second = openSecondWindow();
         QVERIFY(second);
         const QString asked =
             "\"shared.dat\" is already open in another window. Yes shows "
